@@ -86,7 +86,8 @@ typedef void *KRVO_HANDLE;
 /* One field of a memory's record profile. */
 typedef struct PBProfileEntry {
     char *key;          /* ASCII key for the value get/set calls */
-    int maxLen;         /* maximum length; for SIM names in coded bytes, otherwise characters */
+    int maxLen;         /* maximum length; for SIM and card (NV) names in coded bytes (see
+                           KRVO_PBSrv_PBContentCodingJudge), otherwise UTF-16 units */
     char *allowed;      /* characters the value may contain; "null" = any */
     char *denied;       /* characters the value must not contain; "null" = none */
     char *type;         /* "Name", "Mobile", "Number", "Email", "Remaik", "Image" */
@@ -95,7 +96,9 @@ typedef struct PBProfileEntry {
 } PBProfileEntry;
 
 /* ---- profiles ---- */
-/* The memory's profile: an array of *count entries, freed by KRVO_PBSrv_ProfileRelease. */
+/* The memory's profile: an array of *count entries, freed by KRVO_PBSrv_ProfileRelease
+ * with the same memory (which then sets *profile to null). The SIM profile follows the
+ * SIM type: it has "Email" only for a USIM. */
 KRVO_API int KRVO_PBSrv_GetProfile(int memory, PBProfileEntry **profile, int *count);
 KRVO_API int KRVO_PBSrv_ProfileRelease(int memory, PBProfileEntry **profile);
 
@@ -123,7 +126,10 @@ KRVO_API int KRVO_PBSrv_AddAddrRec(KRVO_HANDLE record, int *newId);
 KRVO_API int KRVO_PBSrv_UpdateAddrRec(KRVO_HANDLE record, int id);
 KRVO_API int KRVO_PBSrv_DelAddrRec(int id, int memory);
 KRVO_API int KRVO_PBSrv_AddrRecord_GetValue(KRVO_HANDLE record, const char *key, char16_t **value);
-/* KRVO_ERR_TOO_LONG when the value is longer than the field allows; nothing is cut. */
+/* KRVO_ERR_TOO_LONG when the value is longer than the field allows; nothing is cut. Only
+ * the length is checked; the allowed characters are for the editors to enforce. */
+/* A field never set reads as an empty text. Keys outside the memory's profile fail with
+ * KRVO_ERR_INVALID_ARG. */
 KRVO_API int KRVO_PBSrv_AddrRecord_SetValue(KRVO_HANDLE record, const char *key, const char16_t *value);
 KRVO_API int KRVO_PBSrv_AddrRecord_Release(KRVO_HANDLE record);
 
@@ -147,7 +153,8 @@ KRVO_API int KRVO_PBSrv_AddGroup(KRVO_HANDLE group, int *newId);
 KRVO_API int KRVO_PBSrv_UpdateGroup(KRVO_HANDLE group, int id);
 /* Deletes the group, its sub-groups and their memberships; the records stay. */
 KRVO_API int KRVO_PBSrv_DelGroup(int id, int memory);
-/* Group id 0 is the Local memory itself: joining or leaving it succeeds and changes nothing. */
+/* Group id 0 is the Local memory itself: joining or leaving it succeeds and changes nothing.
+ * Joining twice is no error; leaving a group the record is not in is KRVO_ERR_NOT_FOUND. */
 KRVO_API int KRVO_PBSrv_AddAddrToGroup(int groupId, int recordId, int memory);
 KRVO_API int KRVO_PBSrv_DelAddrFromGroup(int groupId, int recordId, int memory);
 
@@ -155,15 +162,27 @@ KRVO_API int KRVO_PBSrv_DelAddrFromGroup(int groupId, int recordId, int memory);
 KRVO_API int KRVO_PBSrv_GetCapacity(int memory, int *capacity);
 KRVO_API int KRVO_PBSrv_GetSize(int memory, int *used);
 
-/* ---- files ---- */
-/* Header names of a CSV file, comma-separated, NUL-terminated, UTF-8. With a null buffer
- * (or *size too small) returns KRVO_ERR_MORE_DATA and sets *size to the bytes needed. */
+/* ---- files ----
+ * CSV files are read as UTF-8 (with or without byte-order mark), UTF-16 with a byte-order
+ * mark, or else Windows-1252; the delimiter (comma, semicolon or tab) is the one the header
+ * line holds most of. Blank lines are skipped, short rows padded with empty values, extra
+ * columns ignored. Malformed quoting, binary content or no header line: KRVO_ERR_FILE. */
+/* Header names of a CSV file, comma-separated, NUL-terminated, UTF-8 (commas and line
+ * breaks inside a name become blanks). With a null buffer (or *size too small) returns
+ * KRVO_ERR_MORE_DATA and sets *size to the bytes needed. */
 KRVO_API int KRVO_PBSrv_GetFileFieldDescription(const char16_t *path, char *buffer, int *size);
-/* fieldMap holds one entry per field of the memory's profile: a source column or -1. */
+/* fieldMap holds one entry per field of the memory's profile: a source column or -1;
+ * anything else fails with KRVO_ERR_INVALID_ARG. Export writes UTF-8 with a byte-order mark,
+ * CRLF line ends, RFC 4180 quoting, a header row of the profile's keys and one row per id in
+ * the given order; an unknown id fails and leaves no file. */
 KRVO_API int KRVO_PBSrv_ImportFromFile(const char16_t *path, const int *fieldMap, int memory, KRVO_HANDLE *recordSet);
 KRVO_API int KRVO_PBSrv_ExportToFile(const char16_t *path, const int *ids, int count, int memory);
-/* client is "Outlook" or "Outlook Express". For ImportFromOutlook the map's positions
- * count the destination memory's own fields. */
+/* client is "Outlook" or "Outlook Express": installed when the device configuration names a
+ * readable contacts file for it (a CSV export with Outlook's English columns "First Name",
+ * "Last Name", "Mobile Phone", "Business Phone", "Home Phone", "E-mail Address", "Notes").
+ * Each contact is first laid out in the destination profile's order ("Name" = first and
+ * last name, "mobile", "work", "homePhone", "Email", "remark"; "image" empty); the map's
+ * positions then count the destination memory's own fields. */
 KRVO_API int KRVO_PBSrv_IsOutlookInstalled(const char *client);
 KRVO_API int KRVO_PBSrv_ImportFromOutlook(const char16_t *client, const int *fieldMap, int memory, KRVO_HANDLE *recordSet);
 
@@ -181,7 +200,11 @@ KRVO_API int KRVO_PBSrv_ImportFromOutlook(const char16_t *client, const int *fie
 KRVO_API int KRVO_PBSrv_PBContentCodingJudge(const char16_t *text, int length, int notGsmProduct, bool all, short *coded);
 
 /* Memories available now: with list null sets *count to the number of entries; otherwise
- * fills up to *count entries (0 SIM, 1 card memory; unused entries stay as the caller set them). */
+ * fills up to *count entries (0 SIM, 1 card memory; unused entries stay as the caller set
+ * them) and sets *count to the number filled. The SIM is listed when the device is there,
+ * the PIN state is 1 or 8, the SIM type suits the product (see krvo_sim_control.h) and the
+ * SIM phonebook is loaded; the card memory when the device is there and its phonebook is
+ * loaded. Local is never listed: it is always there. */
 KRVO_API int KRVO_PBSrv_PBGetMemoryListType(unsigned short *list, unsigned short *count);
 
 /* ---- callbacks ---- */

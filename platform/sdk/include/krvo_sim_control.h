@@ -23,14 +23,21 @@ KRVO_API int KRVO_Sim_SetDataDirectory(const char *utf8Path);
 /* The data folder in use, UTF-8, NUL-terminated; freed by the caller with delete[]. */
 KRVO_API int KRVO_Sim_GetDataDirectory(char **utf8Path);
 
-/* Device state. Each setter stores the value (also in device.ini) and fires:
+/* Device state. Each setter stores the value (also in device.ini) and, when the state
+ * changes, fires:
  *  device present: 6601 on the device-manager channel, then (arriving) 20301, 20302 and
- *                  20303 on the phonebook channel for the phonebooks that are ready;
- *  SIM usable or not (pin state, SIM type): 6002 on the device-manager channel when the
- *                  SIM becomes unusable, 20302 when it becomes usable;
+ *                  20303 on the phonebook channel for the phonebooks that are available;
+ *  SIM usable or not (pin state, SIM type, product type): 6002 on the device-manager
+ *                  channel when the SIM becomes unusable, 20302 when the SIM memory becomes
+ *                  available;
  *  radio switch:   6615 on the device-manager channel;
  *  network status: 6604 on the network channel;
- *  product type, multi-mode card: nothing. */
+ *  multi-mode card, capacity, Outlook files: nothing.
+ * While the device is absent only arrival fires anything. Setting a value it already has
+ * fires nothing. The SIM is usable when the PIN state is 1 or 8 and the SIM type suits the
+ * product: types 3 and 4 for product type 1, types 1, 2 and 3 for any other product.
+ * Editing device.ini while the SDK runs has the same effect as the setters (the file is
+ * looked at on each device query). Out-of-range values fail with KRVO_ERR_INVALID_ARG. */
 KRVO_API int KRVO_Sim_SetDevicePresent(bool present);
 KRVO_API int KRVO_Sim_SetPinState(int pinState);
 KRVO_API int KRVO_Sim_SetSimType(int simType);
@@ -44,9 +51,10 @@ KRVO_API int KRVO_Sim_SetCapacity(int memory, int capacity);
 /* Where the named Outlook client's contacts file is ("" = not installed). */
 KRVO_API int KRVO_Sim_SetOutlookContactsFile(const char *client, const char *utf8Path);
 
-/* Fires one event on one channel, as the device would. */
+/* Fires one event on one channel, as the device would (any event number). */
 KRVO_API int KRVO_Sim_FireEvent(int channel, int event);
-/* Blocks until every event fired so far has been delivered to every callback. */
+/* Blocks until every event fired so far has been delivered to every callback. Fails with
+ * KRVO_ERR_FAILED when called from a callback (on the event thread). */
 KRVO_API int KRVO_Sim_WaitForEvents(void);
 
 /* Fault injection for tests: the named KRVO_ function (e.g. "KRVO_DevSrv_GetDevStatus")
@@ -59,7 +67,7 @@ KRVO_API int KRVO_Sim_ClearFaults(void);
 KRVO_API int KRVO_Sim_GetTransactionCounts(int memory, int *begins, int *ends);
 KRVO_API int KRVO_Sim_ResetTransactionCounts(void);
 
-/* Empties all three memories and the groups, and restores the default device. */
+/* Empties all three memories and the groups, and restores the default device (no events). */
 KRVO_API int KRVO_Sim_ResetAll(void);
 
 #ifdef __cplusplus
