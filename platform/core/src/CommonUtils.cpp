@@ -1,0 +1,124 @@
+#include "CommonUtils.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include "Change.h"
+#include "IVoiceCallService.h"
+#include "Startup.h"
+
+namespace {
+QPointer<QWidget>& mainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QPointer<QObject>& layoutPlugin()
+{
+    static QPointer<QObject> plugin;
+    return plugin;
+}
+
+const QChar kRightToLeftMark(0x200F);
+}  // namespace
+
+QWidget* CommonUtils::GetMainWindow()
+{
+    return mainWindow().data();
+}
+
+void CommonUtils::SetMainWindow(QWidget* window)
+{
+    mainWindow() = window;
+}
+
+QObject* CommonUtils::GetLayoutPlugin()
+{
+    return layoutPlugin().data();
+}
+
+void CommonUtils::SetLayoutPlugin(QObject* plugin)
+{
+    layoutPlugin() = plugin;
+}
+
+QString CommonUtils::GetPluginLibraryPath()
+{
+    const QString fromEnvironment = qEnvironmentVariable("ADDRBOOK_APP_DIR");
+    if (!fromEnvironment.isEmpty()) {
+        return QDir::cleanPath(fromEnvironment);
+    }
+    return QCoreApplication::applicationDirPath();
+}
+
+bool CommonUtils::IsPluginAvailable(const QString& pluginId)
+{
+    PluginContainer* container = Startup::GetPluginContainer();
+    return container != nullptr && container->IsPluginLoaded(pluginId);
+}
+
+bool CommonUtils::MakeCall(const QString& number, int type)
+{
+    if (number.trimmed().isEmpty()) {
+        qWarning("CommonUtils::MakeCall: no number");
+        return false;
+    }
+    PluginContainer* container = Startup::GetPluginContainer();
+    QObject* plugin = container ? container->GetPlugin(HostPluginId::VoiceCall, 0) : nullptr;
+    IVoiceCallService* voiceCall = qobject_cast<IVoiceCallService*>(plugin);
+    if (voiceCall == nullptr) {
+        qWarning("CommonUtils::MakeCall: the voice-call plug-in is not available");
+        return false;
+    }
+    const bool placed = voiceCall->Call(number, type);
+    qDebug("CommonUtils::MakeCall: %s type=%d placed=%d", qUtf8Printable(number), type, placed);
+    return placed;
+}
+
+void CommonUtils::MoveCentre(QDialog* dialog)
+{
+    if (dialog == nullptr) {
+        return;
+    }
+    QRect area;
+    QWidget* anchor = dialog->parentWidget() ? dialog->parentWidget()->window() : GetMainWindow();
+    if (anchor != nullptr && anchor != dialog && anchor->isVisible()) {
+        area = anchor->frameGeometry();
+    } else {
+        QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
+        if (screen == nullptr) {
+            return;
+        }
+        area = screen->availableGeometry();
+    }
+    const QSize size = dialog->frameGeometry().size().expandedTo(dialog->size());
+    const QPoint topLeft(area.center().x() - size.width() / 2,
+                         area.center().y() - size.height() / 2);
+    // A dialog with a parent widget is a top-level window, so move() takes
+    // global coordinates here.
+    dialog->move(topLeft);
+}
+
+void CommonUtils::ParanthesisCorrectionForHeAndAr(QString& text)
+{
+    if (!Change::IsRightToLeft()) {
+        return;
+    }
+    if (!text.contains(QLatin1Char('(')) && !text.contains(QLatin1Char(')'))) {
+        return;
+    }
+    // A leading and a trailing right-to-left mark make the text a right-to-left
+    // run, so a parenthesis at either end is mirrored as the reader expects.
+    if (!text.startsWith(kRightToLeftMark)) {
+        text.prepend(kRightToLeftMark);
+    }
+    if (!text.endsWith(kRightToLeftMark)) {
+        text.append(kRightToLeftMark);
+    }
+}

@@ -1,0 +1,6 @@
+#ifndef PLUGININTERFACES_H
+#define PLUGININTERFACES_H
+
+#include "HostInterfaces.h"
+
+#endif
