@@ -1,0 +1,96 @@
+#ifndef ADDRBOOKLOG_H
+#define ADDRBOOKLOG_H
+
+#include <QByteArray>
+#include <QDebug>
+#include <QTime>
+
+// The plug-in's log lines: entry and exit of an operation, and every device SDK call
+// before and after with its result (a non-zero result also on the warning channel).
+namespace AddrBookLog {
+
+inline QByteArray Now()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz")).toLatin1();
+}
+
+inline const char* BaseName(const char* pszPath)
+{
+    const char* pszBase = pszPath;
+    for (const char* p = pszPath; *p; ++p) {
+        if (*p == '/' || *p == '\\')
+            pszBase = p + 1;
+    }
+    return pszBase;
+}
+
+inline void Enter(const char* pszFile, const char* pszFunction)
+{
+    qDebug("%s: %s: %s Enter", Now().constData(), BaseName(pszFile), pszFunction);
+}
+
+inline void Exit(const char* pszFile, const char* pszFunction)
+{
+    qDebug("%s: %s: %s Exit", Now().constData(), BaseName(pszFile), pszFunction);
+}
+
+inline void ArgIsNull(const char* pszFile, const char* pszFunction, int iLine)
+{
+    qWarning("Arg is NULL: %s: %s: %s %d", Now().constData(), BaseName(pszFile), pszFunction,
+             iLine);
+}
+
+inline void Calling(const char* pszFile, const char* pszFunction, const char* pszSdkFunction)
+{
+    qDebug("%s: %s: %s: Calling %s ()", Now().constData(), BaseName(pszFile), pszFunction,
+           pszSdkFunction);
+}
+
+inline void Returned(const char* pszFile, const char* pszFunction, const char* pszSdkFunction,
+                     long lResult)
+{
+    qDebug("%s: %s: %s: %s () returned %li", Now().constData(), BaseName(pszFile), pszFunction,
+           pszSdkFunction, lResult);
+    if (lResult != 0) {
+        qWarning("%s: %s: %s: %s () returned %li", Now().constData(), BaseName(pszFile),
+                 pszFunction, pszSdkFunction, lResult);
+    }
+}
+
+template <typename Call>
+int SdkCall(const char* pszFile, const char* pszFunction, const char* pszSdkFunction, Call call)
+{
+    Calling(pszFile, pszFunction, pszSdkFunction);
+    const int iResult = call();
+    Returned(pszFile, pszFunction, pszSdkFunction, iResult);
+    return iResult;
+}
+
+// Logs Enter when constructed and Exit when the scope ends.
+class Scope
+{
+public:
+    Scope(const char* pszFile, const char* pszFunction)
+        : m_pszFile(pszFile), m_pszFunction(pszFunction)
+    {
+        Enter(m_pszFile, m_pszFunction);
+    }
+    ~Scope() { Exit(m_pszFile, m_pszFunction); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    const char* m_pszFile;
+    const char* m_pszFunction;
+};
+
+} // namespace AddrBookLog
+
+// ADDRBOOK_SDK(KRVO_PBSrv_GetSize, memory, &used): calls the SDK function with the
+// arguments, logging the call and its result.
+#define ADDRBOOK_SDK(function, ...) \
+    AddrBookLog::SdkCall(__FILE__, __func__, #function, [&]() { return function(__VA_ARGS__); })
+
+#define ADDRBOOK_LOG_SCOPE() AddrBookLog::Scope addrBookLogScope_(__FILE__, __func__)
+
+#endif

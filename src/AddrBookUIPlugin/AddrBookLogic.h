@@ -1,0 +1,141 @@
+#ifndef ADDRBOOKLOGIC_H
+#define ADDRBOOKLOGIC_H
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include "AddrBookTypes.h"
+#include "AddrBookUICommon.h"
+
+// The one road to the device SDK: field profiles, records, groups, capacity, import and
+// export, validation, and the SDK's events turned into signals. A process-wide singleton.
+//
+// Results: 0 success, 1 failure, -1 a field-count or capacity problem, 18 a group name
+// already used under the same parent.
+class AddrBookLogic : public QObject
+{
+    Q_OBJECT
+
+public:
+    typedef QList<AddrBookField> vecfield;
+
+    static AddrBookLogic* Instance();
+    static void Destroy();
+
+    // SDK events
+    void RegisterCallbacks();
+    void unSDKRegisterEvent();
+    static int OnDeviceMgrInitEvent(int event, void* data);
+
+    // Device state
+    bool GetSystemModeStatus();
+    bool IsSimValidForPB();
+    bool GetSortPreserve();
+    void ClearDeviceInfo();
+
+    // Field profiles
+    int GetAllFields(QList<AddrBookField>& listFields, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    void GetFieldNames(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<QString>& listNames);
+    void GetPhoneFieldLangID(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<QString>& listIds);
+    int GetMobileIndex();
+    void GetRegExpForNewContactDlg(_KRVO_EN_PHONEBOOK_MEMORY enType, QString& strAllowed,
+                                   QString strKey);
+    int GetAllFieldsForOutlook(QList<QString>& listKeys, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    // A negative maximum means no limit.
+    void GetFieldString(QString& strOut, QString strValue, int iMaxLen,
+                        _KRVO_EN_PHONEBOOK_MEMORY enType);
+
+    // Records
+    int GetRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, QList<QString>& listValues);
+    int AddRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<QString> listValues, int& iNewId);
+    int UpdateRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId,
+                     const QList<QString>& listValues);
+    int DelRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, const int& iRecordId);
+    int GetRecordInGroup(QList<AddrBookRecord>& listRecords, _KRVO_EN_PHONEBOOK_MEMORY enType,
+                         int iGroupId);
+    int getRecordInRoot(QList<AddrBookRecord>& listRecords, _KRVO_EN_PHONEBOOK_MEMORY enType,
+                        int iGroupId, QList<AddrBookField> listFields);
+    int getRecordsFromRecList(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecordSet,
+                              QList<AddrBookRecord>& listRecords);
+    QString GetRecordImage(_KRVO_EN_PHONEBOOK_MEMORY enType, QString strNumber);
+    int GetAddrRecordCount(_KRVO_EN_PHONEBOOK_MEMORY enType);
+    int GetAddrCapacity(_KRVO_EN_PHONEBOOK_MEMORY enType, int& iCapacity, int& iUsed);
+
+    // Record values
+    bool createAddrRecSetValues(_KRVO_EN_PHONEBOOK_MEMORY enType, void*& hRecord,
+                                QList<QString> listValues, QList<AddrBookField> listFields,
+                                int& iNonEmptyCount);
+    bool isValidPhoneNum(QString strValue);
+    // 0 acceptable, -1 no '@', -2 a character outside ASCII
+    int IsValidEmail(QString strValue);
+
+    // Groups (Local memory only). The caller owns and deletes the groups of GetGroups.
+    int GetGroups(QList<AddrBookGroup*>& listGroups, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    int GetGroupInfo(_KRVO_EN_PHONEBOOK_MEMORY enType, AddrBookGroup& group);
+    // iOwnGroupId: a group that may hold the name without a clash (the one being renamed).
+    int IsGroupAlreadyExists(_KRVO_EN_PHONEBOOK_MEMORY enType, QString strName, int iParentId,
+                             int iOwnGroupId = -1);
+    int AddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, QString strName, int iParentId, int& iNewId);
+    int UpdateGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId, QString strNewName,
+                    int iParentId);
+    int DelGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId);
+    int AddAddrToGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, int iGroupId);
+    int RemoveAddrFromGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, int iGroupId);
+
+    // Import and export. A field map holds one entry per field of the destination
+    // profile: a source column, or -1 for none.
+    int ExportToFile(QString strPath, const QList<int>& listRecordIds,
+                     _KRVO_EN_PHONEBOOK_MEMORY enType);
+    int ImportFromFile(QString strPath, const QList<int>& listFieldMap,
+                       QList<AddrBookRecord>& listRecords, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    int ImportFromOutlook(QString strClient, const QList<int>& listFieldMap,
+                          QList<AddrBookRecord>& listRecords, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    bool IsOutlookInstalled(QString strClient);
+
+    // Registers the plug-in's own types with Qt's meta-type system (done by Instance()).
+    static void RegisterMetaTypes();
+
+signals:
+    void signalSimStatus(bool bUsable);
+    void signalNetStatus(bool bUp);
+    void signalDeviceConnected(bool bConnected);
+    void signalAddrBookSimReady();
+    void signalAddrBookDeviceReady();
+
+private:
+    AddrBookLogic();
+    ~AddrBookLogic() override;
+    Q_DISABLE_COPY(AddrBookLogic)
+
+    int handleEvent(int event);
+    void emitDeviceInitFinished();
+    void emitRadioSwitchChanged();
+
+    bool lookUpProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, vecfield& listFields);
+    void storeProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, const vecfield& listFields);
+    void setMobileIndex(int iMobileIndex);
+    int readRecordSetValues(void* hRecordSet, const vecfield& listFields,
+                            QList<QString>& listValues);
+    int readRecordValues(void* hRecord, const vecfield& listFields, QList<QString>& listValues);
+    int walkRecordSet(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecordSet,
+                      const vecfield& listFields, bool bCodeNames,
+                      QList<AddrBookRecord>& listRecords);
+    int importRecordSet(const char* pszSdkName, int iSdkResult, void* hRecordSet,
+                        QList<AddrBookRecord>& listRecords, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    bool isFieldMapForProfile(const QList<int>& listFieldMap, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    bool cutValue(const AddrBookField& field, QString& strValue);
+    QString picturePathInPhotoFolder(const QString& strPath);
+    static bool numberMatches(const QString& strStored, const QString& strNumber);
+
+    static AddrBookLogic* m_pInstance;
+    static QMutex m_mutexInstance;
+
+    QMutex m_mutexProfiles;
+    QHash<_KRVO_EN_PHONEBOOK_MEMORY, vecfield> m_hashProfiles;
+    int m_iMobileIndex;
+};
+
+#endif

@@ -1,0 +1,173 @@
+// AddrBookLogic: the per-memory field profiles and the queries built on them.
+#include "AddrBookLogic.h"
+
+#include <QMutexLocker>
+
+#include "AddrBookLog.h"
+#include "AddrBookSdkText.h"
+#include "CommonUtils.h"
+#include "krvo_sdk.h"
+
+namespace {
+
+AddrBookField fieldFromEntry(const PBProfileEntry& entry)
+{
+    AddrBookField field;
+    field.m_strKey = QString::fromLatin1(entry.key);
+    field.m_strType = QString::fromUtf8(entry.type);
+    field.m_strCaptionId = QString::fromUtf8(entry.captionId);
+    field.m_strDenied = QString::fromUtf8(entry.denied);
+    field.m_strAllowed = QString::fromUtf8(entry.allowed);
+    field.m_bFlag = entry.flag != 0;
+    field.m_iMaxLen = entry.maxLen;
+    return field;
+}
+
+} // namespace
+
+bool AddrBookLogic::lookUpProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, vecfield& listFields)
+{
+    QMutexLocker locker(&m_mutexProfiles);
+    const auto it = m_hashProfiles.constFind(enType);
+    if (it == m_hashProfiles.constEnd())
+        return false;
+    listFields = it.value();
+    return true;
+}
+
+void AddrBookLogic::storeProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, const vecfield& listFields)
+{
+    QMutexLocker locker(&m_mutexProfiles);
+    m_hashProfiles.insert(enType, listFields);
+}
+
+void AddrBookLogic::setMobileIndex(int iMobileIndex)
+{
+    QMutexLocker locker(&m_mutexProfiles);
+    m_iMobileIndex = iMobileIndex;
+}
+
+int AddrBookLogic::GetAllFields(QList<AddrBookField>& listFields, _KRVO_EN_PHONEBOOK_MEMORY enType)
+{
+    qDebug("%s: %s called", AddrBookLog::Now().constData(), __func__);
+    lookUpProfile(enType, listFields);
+    if (!listFields.isEmpty())
+        return 0;
+
+    PBProfileEntry* pProfile = nullptr;
+    int iCount = 0;
+    if (ADDRBOOK_SDK(KRVO_PBSrv_GetProfile, enType, &pProfile, &iCount) != 0)
+        return 1;
+    if (!pProfile)
+        return 1;
+
+    int iMobileIndex = -1;
+    for (int i = 0; i < iCount; ++i) {
+        listFields.append(fieldFromEntry(pProfile[i]));
+        if (enType == PB_MEM_LOCAL && listFields.last().m_strType == QLatin1String("Mobile"))
+            iMobileIndex = i;
+    }
+    if (iMobileIndex >= 0)
+        setMobileIndex(iMobileIndex);
+
+    if (ADDRBOOK_SDK(KRVO_PBSrv_ProfileRelease, enType, &pProfile) != 0)
+        return 1;
+    storeProfile(enType, listFields);
+    return 0;
+}
+
+void AddrBookLogic::GetFieldNames(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<QString>& listNames)
+{
+    vecfield listFields;
+    GetAllFields(listFields, enType);
+    listNames.clear();
+    for (const AddrBookField& field : listFields)
+        listNames.append(field.m_strCaptionId);
+}
+
+void AddrBookLogic::GetPhoneFieldLangID(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<QString>& listIds)
+{
+    vecfield listFields;
+    GetAllFields(listFields, enType);
+    listIds.clear();
+    for (const AddrBookField& field : listFields) {
+        if (field.m_strType == QLatin1String("Mobile") || field.m_strType == QLatin1String("Number"))
+            listIds.append(field.m_strCaptionId);
+    }
+}
+
+int AddrBookLogic::GetMobileIndex()
+{
+    QMutexLocker locker(&m_mutexProfiles);
+    return m_iMobileIndex;
+}
+
+void AddrBookLogic::GetRegExpForNewContactDlg(_KRVO_EN_PHONEBOOK_MEMORY enType,
+                                              QString& strAllowed, QString strKey)
+{
+    qDebug("%s : %s : %s : Entered", AddrBookLog::Now().constData(),
+           AddrBookLog::BaseName(__FILE__), __func__);
+    vecfield listFields;
+    if (lookUpProfile(enType, listFields)) {
+        for (const AddrBookField& field : listFields) {
+            if (field.m_strKey.compare(strKey, Qt::CaseInsensitive) == 0) {
+                strAllowed = field.m_strAllowed;
+                break;
+            }
+        }
+    }
+    qDebug("%s : %s : %s : Exit", AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__),
+           __func__);
+}
+
+int AddrBookLogic::GetAllFieldsForOutlook(QList<QString>& listKeys, _KRVO_EN_PHONEBOOK_MEMORY enType)
+{
+    qDebug("%s: %s: %s Enter ", AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__),
+           __func__);
+    int iResult = 1;
+    PBProfileEntry* pProfile = nullptr;
+    int iCount = 0;
+    if (ADDRBOOK_SDK(KRVO_PBSrv_GetProfile, enType, &pProfile, &iCount) == 0 && pProfile) {
+        for (int i = 0; i < iCount; ++i)
+            listKeys.append(QString::fromLatin1(pProfile[i].key));
+        if (ADDRBOOK_SDK(KRVO_PBSrv_ProfileRelease, enType, &pProfile) == 0)
+            iResult = 0;
+    }
+    qDebug("%s: %s: %s Exit ", AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__),
+           __func__);
+    return iResult;
+}
+
+void AddrBookLogic::GetFieldString(QString& strOut, QString strValue, int iMaxLen,
+                                   _KRVO_EN_PHONEBOOK_MEMORY enType)
+{
+    if (strValue.isEmpty()) {
+        strOut = QString();
+        return;
+    }
+    strOut = strValue;
+    if (enType != PB_MEM_SIM && enType != PB_MEM_ME)
+        return;
+    if (iMaxLen < 0)
+        return;
+
+    int iProduct = 0;
+    ADDRBOOK_SDK(KRVO_DevSrv_GetProductType, &iProduct);
+    const bool bAll = CommonUtils::GetSettings(QStringLiteral("customize"),
+                                               QStringLiteral("pbnamecode"))
+                          .trimmed() == QLatin1String("all");
+
+    int n = strValue.length() - 1;
+    while (true) {
+        short sCoded = 0;
+        ADDRBOOK_SDK(KRVO_PBSrv_PBContentCodingJudge, AddrBookSdkText::ToSdk(strOut), int(strOut.length()),
+                     iProduct != 1 ? 1 : 0, bAll, &sCoded);
+        if (sCoded <= iMaxLen || strOut.isEmpty())
+            break;
+        // Never keep half of a surrogate pair.
+        if (n > 0 && strValue.at(n - 1).isHighSurrogate())
+            --n;
+        strOut = strValue.left(qMax(n, 0));
+        --n;
+    }
+}

@@ -1,0 +1,106 @@
+// AddrBookLogic: the record writer and the validation of phone numbers and e-mail addresses.
+#include "AddrBookLogic.h"
+
+#include "AddrBookLog.h"
+#include "AddrBookSdkText.h"
+#include "krvo_sdk.h"
+
+namespace {
+
+bool isPhoneKey(const QString& strKey)
+{
+    return strKey.compare(QLatin1String("Mobile"), Qt::CaseInsensitive) == 0
+        || strKey.compare(QLatin1String("officePhone"), Qt::CaseInsensitive) == 0
+        || strKey.compare(QLatin1String("homePhone"), Qt::CaseInsensitive) == 0;
+}
+
+bool isEmailKey(const QString& strKey)
+{
+    return strKey.compare(QLatin1String("email"), Qt::CaseInsensitive) == 0;
+}
+
+// Numbers and addresses are refused rather than cut: a shortened one reaches someone else.
+bool mustNotBeCut(const AddrBookField& field)
+{
+    return isPhoneKey(field.m_strKey) || isEmailKey(field.m_strKey)
+        || field.m_strType == QLatin1String("Mobile") || field.m_strType == QLatin1String("Number")
+        || field.m_strType == QLatin1String("Email");
+}
+
+} // namespace
+
+bool AddrBookLogic::cutValue(const AddrBookField& field, QString& strValue)
+{
+    const int iMaxLen = field.m_iMaxLen;
+    if (iMaxLen < 0 || strValue.length() <= iMaxLen)
+        return true;
+    if (mustNotBeCut(field)) {
+        qWarning("value of field %s is %d characters long, the field holds %d: refused",
+                 qUtf8Printable(field.m_strKey), int(strValue.length()), iMaxLen);
+        return false;
+    }
+    int iKeep = iMaxLen;
+    if (iKeep > 0 && strValue.at(iKeep - 1).isHighSurrogate() && strValue.at(iKeep).isLowSurrogate())
+        --iKeep;
+    strValue = strValue.left(iKeep);
+    return true;
+}
+
+bool AddrBookLogic::createAddrRecSetValues(_KRVO_EN_PHONEBOOK_MEMORY enType, void*& hRecord,
+                                           QList<QString> listValues,
+                                           QList<AddrBookField> listFields, int& iNonEmptyCount)
+{
+    ADDRBOOK_LOG_SCOPE();
+    const int iCreate = ADDRBOOK_SDK(KRVO_PBSrv_CreateAddrRecord, enType, &hRecord);
+    if (iCreate != 0) {
+        qWarning("KRVO_PBSrv_CreateAddrRecord returned %li", long(iCreate));
+        return false;
+    }
+
+    const int iCount = qMin(listValues.size(), listFields.size());
+    for (int i = 0; i < iCount; ++i) {
+        const AddrBookField& field = listFields.at(i);
+        QString strValue = listValues.at(i);
+        if (isPhoneKey(field.m_strKey) && !isValidPhoneNum(strValue))
+            return false;
+        if (isEmailKey(field.m_strKey) && IsValidEmail(strValue) != 0)
+            return false;
+        if (!cutValue(field, strValue))
+            return false;
+        if (!strValue.isEmpty())
+            ++iNonEmptyCount;
+
+        const QByteArray key = field.m_strKey.toLatin1();
+        const int iSet = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecord_SetValue, hRecord, key.constData(),
+                                      AddrBookSdkText::ToSdk(strValue));
+        if (iSet != 0) {
+            qWarning("KRVO_PBSrv_AddrRecord_SetValue returned %li", long(iSet));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AddrBookLogic::isValidPhoneNum(QString strValue)
+{
+    const QList<uint> listCodePoints = strValue.toUcs4();
+    for (const uint uCodePoint : listCodePoints) {
+        if (!QChar::isDigit(char32_t(uCodePoint)) && uCodePoint != '+' && uCodePoint != '*'
+            && uCodePoint != '#')
+            return false;
+    }
+    return true;
+}
+
+int AddrBookLogic::IsValidEmail(QString strValue)
+{
+    if (strValue.isEmpty())
+        return 0;
+    for (const QChar ch : strValue) {
+        if (ch.unicode() > 127)
+            return -2;
+    }
+    if (!strValue.contains(QLatin1Char('@')))
+        return -1;
+    return 0;
+}
