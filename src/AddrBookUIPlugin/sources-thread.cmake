@@ -1,0 +1,3 @@
+list(APPEND ADDRBOOK_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AddrBookThread.h
+  ${CMAKE_CURRENT_LIST_DIR}/AddrBookThread.cpp)
