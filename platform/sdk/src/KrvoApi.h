@@ -28,6 +28,48 @@ inline int CheckAvailable(int memory)
     return DeviceState().MemoryAvailable(memory) ? KRVO_OK : KRVO_ERR_NO_MEMORY;
 }
 
+// CheckAvailable for calls whose other arguments must be sound first.
+inline int CheckArgumentsAndMemory(bool argumentsSound, int memory)
+{
+    return argumentsSound ? CheckAvailable(memory) : KRVO_ERR_INVALID_ARG;
+}
+
+inline KrvoHandleRegistry& Handles()
+{
+    return KrvoHandleRegistry::Instance();
+}
+
+// Runs work on the handle's object, locked against other threads using the same handle.
+// KRVO_ERR_BAD_HANDLE when the handle is not a live one of that kind.
+template <class Object, class Work>
+int WithHandle(KRVO_HANDLE handle, Work work)
+{
+    const std::shared_ptr<Object> object = Handles().Get<Object>(handle);
+    if (!object)
+        return KRVO_ERR_BAD_HANDLE;
+    std::lock_guard<std::mutex> lock(object->m_mutex);
+    return work(*object);
+}
+
+// Reads the item a set's walk stands on; KRVO_ERR_END before MoveFirst or past the last item.
+template <class Set, class Read>
+int ReadCurrent(KRVO_HANDLE handle, Read read)
+{
+    return WithHandle<Set>(handle, [&](Set& set) -> int {
+        const auto* item = set.Current();
+        if (!item)
+            return KRVO_ERR_END;
+        read(*item);
+        return KRVO_OK;
+    });
+}
+
+template <class Object>
+int ReleaseHandle(KRVO_HANDLE handle)
+{
+    return Handles().Remove(handle, Object::kType) ? KRVO_OK : KRVO_ERR_BAD_HANDLE;
+}
+
 inline std::vector<KrvoFieldSpec> Profile(int memory)
 {
     return KrvoProfiles::ForMemory(memory, DeviceState().simType);

@@ -42,6 +42,23 @@ int capacitySlot(int memory)
     }
 }
 
+bool zeroOrOne(int value)
+{
+    return value == 0 || value == 1;
+}
+
+// The state's file of the contacts client, null for an unknown client.
+QString KrvoDeviceState::*outlookFileOf(const char* client)
+{
+    if (!client)
+        return nullptr;
+    if (std::strcmp(client, "Outlook") == 0)
+        return &KrvoDeviceState::outlookFile;
+    if (std::strcmp(client, "Outlook Express") == 0)
+        return &KrvoDeviceState::outlookExpressFile;
+    return nullptr;
+}
+
 bool validPin(int pin)
 {
     return pin == KRVO_PIN_READY || pin == KRVO_PIN_REQUIRED || pin == KRVO_PUK_REQUIRED || pin == KRVO_PIN_NO_SIM
@@ -97,7 +114,6 @@ KrvoDeviceState KrvoDevice::readLocked() const
     KrvoDeviceState state;
     const KrvoIniFile ini = KrvoIniFile::Parse(fileContent(m_iniPath));
     auto nonNegative = [](int v) { return v >= 0; };
-    auto zeroOrOne = [](int v) { return v == 0 || v == 1; };
     state.present = ini.Bool("Device", "Present", defaults.present);
     state.pinState = ini.Int("Device", "PinState", defaults.pinState, validPin);
     state.simType = ini.Int("Device", "SimType", defaults.simType, [](int v) { return v >= 0 && v <= 4; });
@@ -221,97 +237,72 @@ void KrvoDevice::changeLocked(const KrvoDeviceState& next)
     fireChanges(before, m_state);
 }
 
-int KrvoDevice::SetPresent(bool present)
+// Applies edit to the latest state, saves it and fires the events of the change.
+template <class Edit>
+int KrvoDevice::editState(Edit edit)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     refreshLocked();
     KrvoDeviceState next = m_state;
-    next.present = present;
+    edit(next);
     changeLocked(next);
     return KRVO_OK;
+}
+
+int KrvoDevice::SetPresent(bool present)
+{
+    return editState([&](KrvoDeviceState& state) { state.present = present; });
 }
 
 int KrvoDevice::SetPinState(int pinState)
 {
     if (!validPin(pinState))
         return KRVO_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    refreshLocked();
-    KrvoDeviceState next = m_state;
-    next.pinState = pinState;
-    changeLocked(next);
-    return KRVO_OK;
+    return editState([&](KrvoDeviceState& state) { state.pinState = pinState; });
 }
 
 int KrvoDevice::SetSimType(int simType)
 {
     if (simType < KRVO_SIM_NONE || simType > KRVO_SIM_INVALID)
         return KRVO_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    refreshLocked();
-    KrvoDeviceState next = m_state;
-    next.simType = simType;
-    changeLocked(next);
-    return KRVO_OK;
+    return editState([&](KrvoDeviceState& state) { state.simType = simType; });
 }
 
 int KrvoDevice::SetProductType(int productType)
 {
     if (productType < 0)
         return KRVO_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    refreshLocked();
-    KrvoDeviceState next = m_state;
-    next.productType = productType;
-    changeLocked(next);
-    return KRVO_OK;
+    return editState([&](KrvoDeviceState& state) { state.productType = productType; });
 }
 
 int KrvoDevice::SetMultiMode(bool multiMode)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    refreshLocked();
-    KrvoDeviceState next = m_state;
-    next.multiMode = multiMode;
-    changeLocked(next);
-    return KRVO_OK;
+    return editState([&](KrvoDeviceState& state) { state.multiMode = multiMode; });
 }
 
 int KrvoDevice::SetRFSwitch(int hardwareOn, int softwareOn)
 {
-    if ((hardwareOn != 0 && hardwareOn != 1) || (softwareOn != 0 && softwareOn != 1))
+    if (!zeroOrOne(hardwareOn) || !zeroOrOne(softwareOn))
         return KRVO_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    refreshLocked();
-    KrvoDeviceState next = m_state;
-    next.rfHardware = hardwareOn;
-    next.rfSoftware = softwareOn;
-    changeLocked(next);
-    return KRVO_OK;
+    return editState([&](KrvoDeviceState& state) {
+        state.rfHardware = hardwareOn;
+        state.rfSoftware = softwareOn;
+    });
 }
 
 int KrvoDevice::SetNetStatus(int status)
 {
     if (status < KRVO_NET_NO_SERVICE || status > KRVO_NET_SERVICE)
         return KRVO_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    refreshLocked();
-    KrvoDeviceState next = m_state;
-    next.netStatus = status;
-    changeLocked(next);
-    return KRVO_OK;
+    return editState([&](KrvoDeviceState& state) { state.netStatus = status; });
 }
 
 int KrvoDevice::SetPhonebookReady(int memory, bool ready)
 {
     if (memory != PB_MEM_SIM && memory != PB_MEM_ME)
         return KRVO_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    refreshLocked();
-    KrvoDeviceState next = m_state;
-    (memory == PB_MEM_SIM ? next.simReady : next.cardReady) = ready;
-    changeLocked(next);
-    return KRVO_OK;
+    bool KrvoDeviceState::*flag = memory == PB_MEM_SIM ? &KrvoDeviceState::simReady : &KrvoDeviceState::cardReady;
+    return editState([&](KrvoDeviceState& state) { state.*flag = ready; });
 }
 
 int KrvoDevice::SetCapacity(int memory, int capacity)
@@ -319,29 +310,15 @@ int KrvoDevice::SetCapacity(int memory, int capacity)
     const int slot = capacitySlot(memory);
     if (slot < 0 || capacity < 0)
         return KRVO_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    refreshLocked();
-    KrvoDeviceState next = m_state;
-    next.capacity[slot] = capacity;
-    changeLocked(next);
-    return KRVO_OK;
+    return editState([&](KrvoDeviceState& state) { state.capacity[slot] = capacity; });
 }
 
 int KrvoDevice::SetOutlookFile(const char* client, const QString& path)
 {
-    if (!client)
+    QString KrvoDeviceState::*file = outlookFileOf(client);
+    if (!file)
         return KRVO_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    refreshLocked();
-    KrvoDeviceState next = m_state;
-    if (std::strcmp(client, "Outlook") == 0)
-        next.outlookFile = path;
-    else if (std::strcmp(client, "Outlook Express") == 0)
-        next.outlookExpressFile = path;
-    else
-        return KRVO_ERR_INVALID_ARG;
-    changeLocked(next);
-    return KRVO_OK;
+    return editState([&](KrvoDeviceState& state) { state.*file = path; });
 }
 
 void KrvoDevice::ResetToDefaults()

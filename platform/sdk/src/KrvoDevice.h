@@ -52,6 +52,8 @@ private:
     KrvoDeviceState readLocked() const;
     void saveLocked();
     void changeLocked(const KrvoDeviceState& next);
+    template <class Edit>
+    int editState(Edit edit);
     static void fireChanges(const KrvoDeviceState& before, const KrvoDeviceState& after);
 
     std::mutex m_mutex;

@@ -6,15 +6,22 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <initializer_list>
+
 namespace {
 
-// One prepared statement, finalised when it goes out of scope.
+// One prepared statement, finalised when it goes out of scope. The integers given with the
+// SQL are bound to ?1, ?2 and on; a statement that failed to prepare reports storage errors.
 class Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql)
+    Statement(sqlite3* db, const std::string& sql, std::initializer_list<int> integers = {})
+        : m_db(db)
     {
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_stmt, nullptr) != SQLITE_OK)
             m_stmt = nullptr;
+        int index = 1;
+        for (int value : integers)
+            BindInt(index++, value);
     }
     ~Statement() { sqlite3_finalize(m_stmt); }
     Statement(const Statement&) = delete;
@@ -26,8 +33,6 @@ public:
     {
         sqlite3_bind_text16(m_stmt, index, value.data(), int(value.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
     }
-    // SQLITE_ROW, SQLITE_DONE or an error code.
-    int Step() { return sqlite3_step(m_stmt); }
     int Int(int column) { return sqlite3_column_int(m_stmt, column); }
     std::u16string Text(int column)
     {
@@ -38,15 +43,62 @@ public:
         return std::u16string(static_cast<const char16_t*>(text), size_t(bytes) / sizeof(char16_t));
     }
 
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int Step() { return Ok() ? sqlite3_step(m_stmt) : SQLITE_ERROR; }
+
+    // For statements that return no rows.
+    int Run() { return Step() == SQLITE_DONE ? KRVO_OK : KRVO_ERR_STORAGE; }
+
+    int RunInsert(int& newId)
+    {
+        if (Step() != SQLITE_DONE)
+            return KRVO_ERR_STORAGE;
+        newId = int(sqlite3_last_insert_rowid(m_db));
+        return KRVO_OK;
+    }
+
+    // KRVO_ERR_NOT_FOUND when the statement changed no row.
+    int RunChange()
+    {
+        if (Step() != SQLITE_DONE)
+            return KRVO_ERR_STORAGE;
+        return sqlite3_changes(m_db) > 0 ? KRVO_OK : KRVO_ERR_NOT_FOUND;
+    }
+
+    // KRVO_OK when the statement returns a row, KRVO_ERR_NOT_FOUND when it returns none.
+    int RunFind()
+    {
+        const int step = Step();
+        if (step == SQLITE_ROW)
+            return KRVO_OK;
+        return step == SQLITE_DONE ? KRVO_ERR_NOT_FOUND : KRVO_ERR_STORAGE;
+    }
+
+    // Calls read for every row; KRVO_OK once all rows are read.
+    template <class Read>
+    int ReadRows(Read read)
+    {
+        int step;
+        while ((step = Step()) == SQLITE_ROW)
+            read(*this);
+        return step == SQLITE_DONE ? KRVO_OK : KRVO_ERR_STORAGE;
+    }
+
 private:
+    sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
 };
+
+std::string quoted(const std::string& key)
+{
+    return "\"" + key + "\"";
+}
 
 std::string columnList()
 {
     std::string list;
     for (const std::string& key : KrvoProfiles::AllKeys())
-        list += ", \"" + key + "\"";
+        list += ", " + quoted(key);
     return list;
 }
 
@@ -59,6 +111,37 @@ bool isKnownKey(const std::string& key)
     return false;
 }
 
+// Only known keys become column names in SQL.
+bool hasOnlyKnownKeys(const KrvoStoredRecord& record)
+{
+    for (const auto& entry : record.values) {
+        if (!isKnownKey(entry.first))
+            return false;
+    }
+    return true;
+}
+
+// `"key" = ?n` for each of the record's values, in key order, numbered from firstIndex on.
+std::string assignmentList(const KrvoStoredRecord& record, int firstIndex)
+{
+    std::string list;
+    int index = firstIndex;
+    for (const auto& entry : record.values) {
+        if (!list.empty())
+            list += ", ";
+        list += quoted(entry.first) + " = ?" + std::to_string(index++);
+    }
+    return list;
+}
+
+// Binds the record's values, in key order, from the given parameter index on.
+void bindValues(Statement& statement, const KrvoStoredRecord& record, int firstIndex)
+{
+    int index = firstIndex;
+    for (const auto& entry : record.values)
+        statement.BindText(index++, entry.second);
+}
+
 KrvoStoredRecord readRecordRow(Statement& statement)
 {
     KrvoStoredRecord record;
@@ -68,6 +151,10 @@ KrvoStoredRecord readRecordRow(Statement& statement)
         record.values[key] = statement.Text(column++);
     return record;
 }
+
+// The group with the id or one of its sub-groups, at any depth.
+const char kGroupAndSubGroups[] = "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION SELECT g.id FROM addr_groups g "
+                                  "JOIN sub ON g.parent_id = sub.id) ";
 
 struct Sample {
     int memory;
@@ -93,6 +180,15 @@ KrvoStore::~KrvoStore()
     Close();
 }
 
+template <class Work>
+int KrvoStore::withDatabase(Work work)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_db)
+        return KRVO_ERR_STORAGE;
+    return work();
+}
+
 int KrvoStore::Open(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -102,6 +198,11 @@ int KrvoStore::Open(const std::string& path)
 void KrvoStore::Close()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    closeLocked();
+}
+
+void KrvoStore::closeLocked()
+{
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -115,16 +216,12 @@ int KrvoStore::execLocked(const char* sql)
 
 int KrvoStore::openLocked(const std::string& path)
 {
-    if (m_db) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
+    closeLocked();
     struct stat info;
     const bool fresh = ::stat(path.c_str(), &info) != 0;
     if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
+        closeLocked();
         return KRVO_ERR_STORAGE;
     }
     m_path = path;
@@ -132,8 +229,7 @@ int KrvoStore::openLocked(const std::string& path)
     if (execLocked("PRAGMA encoding = 'UTF-16le'") != KRVO_OK || execLocked("PRAGMA journal_mode = WAL") != KRVO_OK
         || execLocked("PRAGMA synchronous = NORMAL") != KRVO_OK || execLocked("PRAGMA foreign_keys = ON") != KRVO_OK
         || createSchemaLocked(fresh) != KRVO_OK) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
+        closeLocked();
         return KRVO_ERR_STORAGE;
     }
     return KRVO_OK;
@@ -144,7 +240,7 @@ int KrvoStore::createSchemaLocked(bool addSamples)
     std::string records = "CREATE TABLE IF NOT EXISTS records (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                           "memory INTEGER NOT NULL";
     for (const std::string& key : KrvoProfiles::AllKeys())
-        records += ", \"" + key + "\" TEXT";
+        records += ", " + quoted(key) + " TEXT";
     records += ")";
     if (execLocked("BEGIN IMMEDIATE") != KRVO_OK)
         return KRVO_ERR_STORAGE;
@@ -189,68 +285,45 @@ int KrvoStore::addSamplesLocked()
 
 int KrvoStore::ListRecords(int memory, std::vector<KrvoStoredRecord>& out)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    Statement statement(m_db, "SELECT id" + columnList() + " FROM records WHERE memory = ?1 ORDER BY id");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, memory);
-    out.clear();
-    int step;
-    while ((step = statement.Step()) == SQLITE_ROW)
-        out.push_back(readRecordRow(statement));
-    return step == SQLITE_DONE ? KRVO_OK : KRVO_ERR_STORAGE;
+    return withDatabase([&]() -> int {
+        out.clear();
+        Statement statement(m_db, "SELECT id" + columnList() + " FROM records WHERE memory = ?1 ORDER BY id",
+                            {memory});
+        return statement.ReadRows([&](Statement& row) { out.push_back(readRecordRow(row)); });
+    });
 }
 
 int KrvoStore::GetRecord(int memory, int id, KrvoStoredRecord& out)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    Statement statement(m_db, "SELECT id" + columnList() + " FROM records WHERE memory = ?1 AND id = ?2");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, memory);
-    statement.BindInt(2, id);
-    const int step = statement.Step();
-    if (step == SQLITE_ROW) {
-        out = readRecordRow(statement);
-        return KRVO_OK;
-    }
-    return step == SQLITE_DONE ? KRVO_ERR_NOT_FOUND : KRVO_ERR_STORAGE;
+    return withDatabase([&]() -> int {
+        Statement statement(m_db, "SELECT id" + columnList() + " FROM records WHERE memory = ?1 AND id = ?2",
+                            {memory, id});
+        const int found = statement.RunFind();
+        if (found == KRVO_OK)
+            out = readRecordRow(statement);
+        return found;
+    });
 }
 
 int KrvoStore::insertLocked(int memory, const KrvoStoredRecord& record, int& newId)
 {
+    if (!hasOnlyKnownKeys(record))
+        return KRVO_ERR_INVALID_ARG;
     std::string columns = "memory";
-    std::string values = "?1";
-    std::vector<const std::u16string*> bound;
+    std::string parameters = "?1";
+    int index = 1;
     for (const auto& entry : record.values) {
-        if (!isKnownKey(entry.first))
-            return KRVO_ERR_INVALID_ARG;
-        bound.push_back(&entry.second);
-        columns += ", \"" + entry.first + "\"";
-        values += ", ?" + std::to_string(bound.size() + 1);
+        columns += ", " + quoted(entry.first);
+        parameters += ", ?" + std::to_string(++index);
     }
-    Statement statement(m_db, "INSERT INTO records (" + columns + ") VALUES (" + values + ")");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, memory);
-    for (size_t i = 0; i < bound.size(); ++i)
-        statement.BindText(int(i) + 2, *bound[i]);
-    if (statement.Step() != SQLITE_DONE)
-        return KRVO_ERR_STORAGE;
-    newId = int(sqlite3_last_insert_rowid(m_db));
-    return KRVO_OK;
+    Statement statement(m_db, "INSERT INTO records (" + columns + ") VALUES (" + parameters + ")", {memory});
+    bindValues(statement, record, 2);
+    return statement.RunInsert(newId);
 }
 
 int KrvoStore::countLocked(int memory, int& count)
 {
-    Statement statement(m_db, "SELECT COUNT(*) FROM records WHERE memory = ?1");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, memory);
+    Statement statement(m_db, "SELECT COUNT(*) FROM records WHERE memory = ?1", {memory});
     if (statement.Step() != SQLITE_ROW)
         return KRVO_ERR_STORAGE;
     count = statement.Int(0);
@@ -259,275 +332,185 @@ int KrvoStore::countLocked(int memory, int& count)
 
 int KrvoStore::AddRecord(int memory, const KrvoStoredRecord& record, int capacity, int& newId)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    int count = 0;
-    if (countLocked(memory, count) != KRVO_OK)
-        return KRVO_ERR_STORAGE;
-    if (count >= capacity)
-        return KRVO_ERR_FULL;
-    return insertLocked(memory, record, newId);
+    return withDatabase([&]() -> int {
+        int count = 0;
+        if (countLocked(memory, count) != KRVO_OK)
+            return KRVO_ERR_STORAGE;
+        if (count >= capacity)
+            return KRVO_ERR_FULL;
+        return insertLocked(memory, record, newId);
+    });
 }
 
 int KrvoStore::UpdateRecord(int memory, int id, const KrvoStoredRecord& record)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    bool exists = false;
-    if (recordExistsLocked(memory, id, exists) != KRVO_OK)
-        return KRVO_ERR_STORAGE;
-    if (!exists)
-        return KRVO_ERR_NOT_FOUND;
-    if (record.values.empty())
-        return KRVO_OK;
-    std::string assignments;
-    std::vector<const std::u16string*> bound;
-    for (const auto& entry : record.values) {
-        if (!isKnownKey(entry.first))
+    return withDatabase([&]() -> int {
+        if (const int found = findRecordLocked(memory, id); found != KRVO_OK)
+            return found;
+        if (record.values.empty())
+            return KRVO_OK;
+        if (!hasOnlyKnownKeys(record))
             return KRVO_ERR_INVALID_ARG;
-        bound.push_back(&entry.second);
-        if (!assignments.empty())
-            assignments += ", ";
-        assignments += "\"" + entry.first + "\" = ?" + std::to_string(bound.size() + 2);
-    }
-    Statement statement(m_db, "UPDATE records SET " + assignments + " WHERE memory = ?1 AND id = ?2");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, memory);
-    statement.BindInt(2, id);
-    for (size_t i = 0; i < bound.size(); ++i)
-        statement.BindText(int(i) + 3, *bound[i]);
-    return statement.Step() == SQLITE_DONE ? KRVO_OK : KRVO_ERR_STORAGE;
+        const std::string sql = "UPDATE records SET " + assignmentList(record, 3) + " WHERE memory = ?1 AND id = ?2";
+        Statement statement(m_db, sql, {memory, id});
+        bindValues(statement, record, 3);
+        return statement.Run();
+    });
 }
 
 int KrvoStore::DeleteRecord(int memory, int id)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    Statement statement(m_db, "DELETE FROM records WHERE memory = ?1 AND id = ?2");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, memory);
-    statement.BindInt(2, id);
-    if (statement.Step() != SQLITE_DONE)
-        return KRVO_ERR_STORAGE;
-    return sqlite3_changes(m_db) > 0 ? KRVO_OK : KRVO_ERR_NOT_FOUND;
+    return withDatabase([&]() -> int {
+        return Statement(m_db, "DELETE FROM records WHERE memory = ?1 AND id = ?2", {memory, id}).RunChange();
+    });
 }
 
 int KrvoStore::CountRecords(int memory, int& count)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    return countLocked(memory, count);
+    return withDatabase([&]() -> int { return countLocked(memory, count); });
 }
 
-int KrvoStore::recordExistsLocked(int memory, int id, bool& exists)
+int KrvoStore::findRecordLocked(int memory, int id)
 {
-    Statement statement(m_db, "SELECT 1 FROM records WHERE memory = ?1 AND id = ?2");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, memory);
-    statement.BindInt(2, id);
-    const int step = statement.Step();
-    exists = step == SQLITE_ROW;
-    return step == SQLITE_ROW || step == SQLITE_DONE ? KRVO_OK : KRVO_ERR_STORAGE;
+    return Statement(m_db, "SELECT 1 FROM records WHERE memory = ?1 AND id = ?2", {memory, id}).RunFind();
 }
 
-int KrvoStore::groupExistsLocked(int id, bool& exists)
+int KrvoStore::findGroupLocked(int id)
 {
-    Statement statement(m_db, "SELECT 1 FROM addr_groups WHERE id = ?1");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, id);
-    const int step = statement.Step();
-    exists = step == SQLITE_ROW;
-    return step == SQLITE_ROW || step == SQLITE_DONE ? KRVO_OK : KRVO_ERR_STORAGE;
+    return Statement(m_db, "SELECT 1 FROM addr_groups WHERE id = ?1", {id}).RunFind();
 }
 
 int KrvoStore::ListGroups(std::vector<KrvoStoredGroup>& groups, std::vector<int>& allLocalIds)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    // One read transaction, so the groups, their members and the Local ids agree.
-    if (execLocked("BEGIN") != KRVO_OK)
-        return KRVO_ERR_STORAGE;
-    int result = KRVO_OK;
-    groups.clear();
-    allLocalIds.clear();
-    {
-        Statement list(m_db, "SELECT id, parent_id, name FROM addr_groups ORDER BY id");
-        int step = SQLITE_ERROR;
-        if (list.Ok()) {
-            while ((step = list.Step()) == SQLITE_ROW)
-                groups.push_back(KrvoStoredGroup{list.Int(0), list.Int(1), list.Text(2), {}});
+    return withDatabase([&]() -> int {
+        // One read transaction, so the groups, their members and the Local ids agree.
+        if (execLocked("BEGIN") != KRVO_OK)
+            return KRVO_ERR_STORAGE;
+        groups.clear();
+        allLocalIds.clear();
+        int result = readGroupsLocked(groups);
+        if (result == KRVO_OK)
+            result = readMembersLocked(groups);
+        if (result == KRVO_OK)
+            result = readLocalIdsLocked(allLocalIds);
+        execLocked("COMMIT");
+        return result;
+    });
+}
+
+int KrvoStore::readGroupsLocked(std::vector<KrvoStoredGroup>& groups)
+{
+    Statement statement(m_db, "SELECT id, parent_id, name FROM addr_groups ORDER BY id");
+    return statement.ReadRows([&](Statement& row) {
+        groups.push_back(KrvoStoredGroup{row.Int(0), row.Int(1), row.Text(2), {}});
+    });
+}
+
+int KrvoStore::readMembersLocked(std::vector<KrvoStoredGroup>& groups)
+{
+    Statement statement(m_db, "SELECT group_id, record_id FROM group_members ORDER BY record_id");
+    return statement.ReadRows([&](Statement& row) {
+        const int groupId = row.Int(0);
+        for (KrvoStoredGroup& group : groups) {
+            if (group.id == groupId)
+                group.members.push_back(row.Int(1));
         }
-        if (step != SQLITE_DONE)
-            result = KRVO_ERR_STORAGE;
-    }
-    if (result == KRVO_OK) {
-        Statement members(m_db, "SELECT group_id, record_id FROM group_members ORDER BY record_id");
-        int step = SQLITE_ERROR;
-        if (members.Ok()) {
-            while ((step = members.Step()) == SQLITE_ROW) {
-                const int groupId = members.Int(0);
-                for (KrvoStoredGroup& group : groups) {
-                    if (group.id == groupId)
-                        group.members.push_back(members.Int(1));
-                }
-            }
-        }
-        if (step != SQLITE_DONE)
-            result = KRVO_ERR_STORAGE;
-    }
-    if (result == KRVO_OK) {
-        Statement local(m_db, "SELECT id FROM records WHERE memory = ?1 ORDER BY id");
-        int step = SQLITE_ERROR;
-        if (local.Ok()) {
-            local.BindInt(1, PB_MEM_LOCAL);
-            while ((step = local.Step()) == SQLITE_ROW)
-                allLocalIds.push_back(local.Int(0));
-        }
-        if (step != SQLITE_DONE)
-            result = KRVO_ERR_STORAGE;
-    }
-    execLocked("COMMIT");
-    return result;
+    });
+}
+
+int KrvoStore::readLocalIdsLocked(std::vector<int>& ids)
+{
+    Statement statement(m_db, "SELECT id FROM records WHERE memory = ?1 ORDER BY id", {PB_MEM_LOCAL});
+    return statement.ReadRows([&](Statement& row) { ids.push_back(row.Int(0)); });
 }
 
 int KrvoStore::AddGroup(const std::u16string& name, int parentId, int& newId)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    if (parentId != 0) {
-        bool exists = false;
-        if (groupExistsLocked(parentId, exists) != KRVO_OK)
-            return KRVO_ERR_STORAGE;
-        if (!exists)
-            return KRVO_ERR_NOT_FOUND;
-    }
-    Statement statement(m_db, "INSERT INTO addr_groups (parent_id, name) VALUES (?1, ?2)");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, parentId);
-    statement.BindText(2, name);
-    if (statement.Step() != SQLITE_DONE)
-        return KRVO_ERR_STORAGE;
-    newId = int(sqlite3_last_insert_rowid(m_db));
-    return KRVO_OK;
+    return withDatabase([&]() -> int {
+        if (parentId != 0) {
+            if (const int found = findGroupLocked(parentId); found != KRVO_OK)
+                return found;
+        }
+        Statement statement(m_db, "INSERT INTO addr_groups (parent_id, name) VALUES (?1, ?2)", {parentId});
+        statement.BindText(2, name);
+        return statement.RunInsert(newId);
+    });
+}
+
+// The new parent must exist and must not be the group or one of its sub-groups.
+int KrvoStore::checkNewParentLocked(int id, int parentId)
+{
+    const std::string sql = std::string(kGroupAndSubGroups) + "SELECT 1 FROM sub WHERE id = ?2";
+    const int below = Statement(m_db, sql, {id, parentId}).RunFind();
+    if (below == KRVO_OK)
+        return KRVO_ERR_INVALID_ARG;
+    if (below != KRVO_ERR_NOT_FOUND)
+        return below;
+    return findGroupLocked(parentId);
 }
 
 int KrvoStore::UpdateGroup(int id, const std::u16string* name, const int* parentId)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    bool exists = false;
-    if (groupExistsLocked(id, exists) != KRVO_OK)
-        return KRVO_ERR_STORAGE;
-    if (!exists)
-        return KRVO_ERR_NOT_FOUND;
-    if (parentId && *parentId != 0) {
-        // The new parent must exist and must not be the group or one of its sub-groups.
-        Statement below(m_db, "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION SELECT g.id FROM addr_groups g "
-                              "JOIN sub ON g.parent_id = sub.id) SELECT 1 FROM sub WHERE id = ?2");
-        if (!below.Ok())
-            return KRVO_ERR_STORAGE;
-        below.BindInt(1, id);
-        below.BindInt(2, *parentId);
-        const int step = below.Step();
-        if (step == SQLITE_ROW)
-            return KRVO_ERR_INVALID_ARG;
-        if (step != SQLITE_DONE)
-            return KRVO_ERR_STORAGE;
-        bool parentExists = false;
-        if (groupExistsLocked(*parentId, parentExists) != KRVO_OK)
-            return KRVO_ERR_STORAGE;
-        if (!parentExists)
-            return KRVO_ERR_NOT_FOUND;
-    }
-    Statement statement(m_db, "UPDATE addr_groups SET name = COALESCE(?2, name), "
-                              "parent_id = COALESCE(?3, parent_id) WHERE id = ?1");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, id);
-    if (name)
-        statement.BindText(2, *name);
-    if (parentId)
-        statement.BindInt(3, *parentId);
-    return statement.Step() == SQLITE_DONE ? KRVO_OK : KRVO_ERR_STORAGE;
+    return withDatabase([&]() -> int {
+        if (const int found = findGroupLocked(id); found != KRVO_OK)
+            return found;
+        if (parentId && *parentId != 0) {
+            if (const int parentSound = checkNewParentLocked(id, *parentId); parentSound != KRVO_OK)
+                return parentSound;
+        }
+        Statement statement(m_db, "UPDATE addr_groups SET name = COALESCE(?2, name), "
+                                  "parent_id = COALESCE(?3, parent_id) WHERE id = ?1", {id});
+        if (name)
+            statement.BindText(2, *name);
+        if (parentId)
+            statement.BindInt(3, *parentId);
+        return statement.Run();
+    });
 }
 
 int KrvoStore::DeleteGroup(int id)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    bool exists = false;
-    if (groupExistsLocked(id, exists) != KRVO_OK)
-        return KRVO_ERR_STORAGE;
-    if (!exists)
-        return KRVO_ERR_NOT_FOUND;
-    // Members go with their groups (ON DELETE CASCADE); the records stay.
-    Statement statement(m_db, "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION SELECT g.id FROM addr_groups g "
-                              "JOIN sub ON g.parent_id = sub.id) DELETE FROM addr_groups WHERE id IN sub");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, id);
-    return statement.Step() == SQLITE_DONE ? KRVO_OK : KRVO_ERR_STORAGE;
+    return withDatabase([&]() -> int {
+        if (const int found = findGroupLocked(id); found != KRVO_OK)
+            return found;
+        // Members go with their groups (ON DELETE CASCADE); the records stay.
+        const std::string sql = std::string(kGroupAndSubGroups) + "DELETE FROM addr_groups WHERE id IN sub";
+        return Statement(m_db, sql, {id}).Run();
+    });
 }
 
 int KrvoStore::AddMember(int groupId, int recordId)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    bool groupExists = false;
-    bool recordExists = false;
-    if (groupExistsLocked(groupId, groupExists) != KRVO_OK
-        || recordExistsLocked(PB_MEM_LOCAL, recordId, recordExists) != KRVO_OK)
-        return KRVO_ERR_STORAGE;
-    if (!groupExists || !recordExists)
-        return KRVO_ERR_NOT_FOUND;
-    Statement statement(m_db, "INSERT OR IGNORE INTO group_members (group_id, record_id) VALUES (?1, ?2)");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, groupId);
-    statement.BindInt(2, recordId);
-    return statement.Step() == SQLITE_DONE ? KRVO_OK : KRVO_ERR_STORAGE;
+    return withDatabase([&]() -> int {
+        int found = findGroupLocked(groupId);
+        if (found == KRVO_OK)
+            found = findRecordLocked(PB_MEM_LOCAL, recordId);
+        if (found != KRVO_OK)
+            return found;
+        return Statement(m_db, "INSERT OR IGNORE INTO group_members (group_id, record_id) VALUES (?1, ?2)",
+                         {groupId, recordId})
+            .Run();
+    });
 }
 
 int KrvoStore::RemoveMember(int groupId, int recordId)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    Statement statement(m_db, "DELETE FROM group_members WHERE group_id = ?1 AND record_id = ?2");
-    if (!statement.Ok())
-        return KRVO_ERR_STORAGE;
-    statement.BindInt(1, groupId);
-    statement.BindInt(2, recordId);
-    if (statement.Step() != SQLITE_DONE)
-        return KRVO_ERR_STORAGE;
-    return sqlite3_changes(m_db) > 0 ? KRVO_OK : KRVO_ERR_NOT_FOUND;
+    return withDatabase([&]() -> int {
+        return Statement(m_db, "DELETE FROM group_members WHERE group_id = ?1 AND record_id = ?2", {groupId, recordId})
+            .RunChange();
+    });
 }
 
 int KrvoStore::ClearAll()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_db)
-        return KRVO_ERR_STORAGE;
-    if (execLocked("BEGIN IMMEDIATE") != KRVO_OK)
-        return KRVO_ERR_STORAGE;
-    if (execLocked("DELETE FROM group_members") != KRVO_OK || execLocked("DELETE FROM addr_groups") != KRVO_OK
-        || execLocked("DELETE FROM records") != KRVO_OK) {
-        execLocked("ROLLBACK");
-        return KRVO_ERR_STORAGE;
-    }
-    return execLocked("COMMIT");
+    return withDatabase([&]() -> int {
+        if (execLocked("BEGIN IMMEDIATE") != KRVO_OK)
+            return KRVO_ERR_STORAGE;
+        if (execLocked("DELETE FROM group_members") != KRVO_OK || execLocked("DELETE FROM addr_groups") != KRVO_OK
+            || execLocked("DELETE FROM records") != KRVO_OK) {
+            execLocked("ROLLBACK");
+            return KRVO_ERR_STORAGE;
+        }
+        return execLocked("COMMIT");
+    });
 }

@@ -48,13 +48,22 @@ public:
     int ClearAll();
 
 private:
+    // Runs work under the lock; KRVO_ERR_STORAGE while no database is open.
+    template <class Work>
+    int withDatabase(Work work);
     int openLocked(const std::string& path);
+    void closeLocked();
     int createSchemaLocked(bool addSamples);
     int addSamplesLocked();
     int insertLocked(int memory, const KrvoStoredRecord& record, int& newId);
     int countLocked(int memory, int& count);
-    int groupExistsLocked(int id, bool& exists);
-    int recordExistsLocked(int memory, int id, bool& exists);
+    // KRVO_OK when found, KRVO_ERR_NOT_FOUND when not, KRVO_ERR_STORAGE when the query fails.
+    int findGroupLocked(int id);
+    int findRecordLocked(int memory, int id);
+    int readGroupsLocked(std::vector<KrvoStoredGroup>& groups);
+    int readMembersLocked(std::vector<KrvoStoredGroup>& groups);
+    int readLocalIdsLocked(std::vector<int>& ids);
+    int checkNewParentLocked(int id, int parentId);
     int execLocked(const char* sql);
 
     std::mutex m_mutex;

@@ -26,6 +26,19 @@ int folder(const char* name, char16_t** path)
     *path = KrvoText::NewCopy(found);
     return KRVO_OK;
 }
+
+// Reads the state for a query that fails while no device is plugged in.
+template <class Read>
+int readPresentDevice(bool argumentsSound, Read read)
+{
+    if (!argumentsSound)
+        return KRVO_ERR_INVALID_ARG;
+    const KrvoDeviceState state = DeviceState();
+    if (!state.present)
+        return KRVO_ERR_FAILED;
+    read(state);
+    return KRVO_OK;
+}
 }
 
 // ---- callbacks ----
@@ -93,74 +106,51 @@ int KRVO_DevSrv_GetPinStatus(int simIndex, int* pinState, unsigned char* retries
                              unsigned char* retriesPin2)
 {
     KRVO_FAULT_POINT();
-    if (simIndex != 0 || !pinState)
-        return KRVO_ERR_INVALID_ARG;
-    const KrvoDeviceState state = DeviceState();
-    if (!state.present)
-        return KRVO_ERR_FAILED;
-    *pinState = state.pinState;
-    if (retriesPin)
-        *retriesPin = kPinRetries;
-    if (retriesPuk)
-        *retriesPuk = kPukRetries;
-    if (retriesPin2)
-        *retriesPin2 = kPin2Retries;
-    return KRVO_OK;
+    return readPresentDevice(simIndex == 0 && pinState != nullptr, [&](const KrvoDeviceState& state) {
+        *pinState = state.pinState;
+        if (retriesPin)
+            *retriesPin = kPinRetries;
+        if (retriesPuk)
+            *retriesPuk = kPukRetries;
+        if (retriesPin2)
+            *retriesPin2 = kPin2Retries;
+    });
 }
 
 int KRVO_DevSrv_GetSimType(int* simType)
 {
     KRVO_FAULT_POINT();
-    if (!simType)
-        return KRVO_ERR_INVALID_ARG;
-    const KrvoDeviceState state = DeviceState();
-    if (!state.present)
-        return KRVO_ERR_FAILED;
-    *simType = state.simType;
-    return KRVO_OK;
+    return readPresentDevice(simType != nullptr, [&](const KrvoDeviceState& state) { *simType = state.simType; });
 }
 
 int KRVO_DevSrv_GetProductType(int* productType)
 {
     KRVO_FAULT_POINT();
-    if (!productType)
-        return KRVO_ERR_INVALID_ARG;
-    const KrvoDeviceState state = DeviceState();
-    if (!state.present)
-        return KRVO_ERR_FAILED;
-    *productType = state.productType;
-    return KRVO_OK;
+    return readPresentDevice(productType != nullptr,
+                             [&](const KrvoDeviceState& state) { *productType = state.productType; });
 }
 
 int KRVO_DevSrv_GetRFSwitch(int* hardwareOn, int* softwareOn)
 {
     KRVO_FAULT_POINT();
-    if (!hardwareOn || !softwareOn)
-        return KRVO_ERR_INVALID_ARG;
-    const KrvoDeviceState state = DeviceState();
-    if (!state.present)
-        return KRVO_ERR_FAILED;
-    *hardwareOn = state.rfHardware;
-    *softwareOn = state.rfSoftware;
-    return KRVO_OK;
+    return readPresentDevice(hardwareOn && softwareOn, [&](const KrvoDeviceState& state) {
+        *hardwareOn = state.rfHardware;
+        *softwareOn = state.rfSoftware;
+    });
 }
 
 int KRVO_DevSrv_GetMultiModeCardStatus(bool* isMultiMode, int* activeMode, int* modeCount, int* reserved)
 {
     KRVO_FAULT_POINT();
-    if (!isMultiMode)
-        return KRVO_ERR_INVALID_ARG;
-    const KrvoDeviceState state = DeviceState();
-    if (!state.present)
-        return KRVO_ERR_FAILED;
-    *isMultiMode = state.multiMode;
-    if (activeMode)
-        *activeMode = 0;
-    if (modeCount)
-        *modeCount = state.multiMode ? 2 : 1;
-    if (reserved)
-        *reserved = 0;
-    return KRVO_OK;
+    return readPresentDevice(isMultiMode != nullptr, [&](const KrvoDeviceState& state) {
+        *isMultiMode = state.multiMode;
+        if (activeMode)
+            *activeMode = 0;
+        if (modeCount)
+            *modeCount = state.multiMode ? 2 : 1;
+        if (reserved)
+            *reserved = 0;
+    });
 }
 
 // ---- network ----

@@ -36,9 +36,9 @@ int makeImportedSet(int memory, const std::vector<KrvoFieldSpec>& profile, const
             if (column >= 0 && size_t(column) < row.size())
                 record.values[profile[i].key] = KrvoText::FromQString(row[size_t(column)]);
         }
-        set->m_records.push_back(std::move(record));
+        set->m_items.push_back(std::move(record));
     }
-    *recordSet = KrvoHandleRegistry::Instance().Add(set);
+    *recordSet = Handles().Add(set);
     return KRVO_OK;
 }
 }
@@ -71,11 +71,9 @@ int KRVO_PBSrv_GetFileFieldDescription(const char16_t* path, char* buffer, int* 
 int KRVO_PBSrv_ImportFromFile(const char16_t* path, const int* fieldMap, int memory, KRVO_HANDLE* recordSet)
 {
     KRVO_FAULT_POINT();
-    if (!path || !fieldMap || !recordSet)
-        return KRVO_ERR_INVALID_ARG;
-    const int available = CheckAvailable(memory);
-    if (available != KRVO_OK)
-        return available;
+    const bool argumentsSound = path && fieldMap && recordSet;
+    if (const int check = CheckArgumentsAndMemory(argumentsSound, memory); check != KRVO_OK)
+        return check;
     KrvoCsvTable table;
     const int result = KrvoCsvFile::Read(KrvoText::ToQString(path), table);
     if (result != KRVO_OK)
@@ -86,11 +84,9 @@ int KRVO_PBSrv_ImportFromFile(const char16_t* path, const int* fieldMap, int mem
 int KRVO_PBSrv_ExportToFile(const char16_t* path, const int* ids, int count, int memory)
 {
     KRVO_FAULT_POINT();
-    if (!path || count < 0 || (!ids && count > 0))
-        return KRVO_ERR_INVALID_ARG;
-    const int available = CheckAvailable(memory);
-    if (available != KRVO_OK)
-        return available;
+    const bool argumentsSound = path && count >= 0 && (ids || count == 0);
+    if (const int check = CheckArgumentsAndMemory(argumentsSound, memory); check != KRVO_OK)
+        return check;
     const std::vector<KrvoFieldSpec> profile = Profile(memory);
     std::vector<std::vector<std::u16string>> rows;
     rows.reserve(size_t(count));
@@ -118,11 +114,9 @@ int KRVO_PBSrv_IsOutlookInstalled(const char* client)
 int KRVO_PBSrv_ImportFromOutlook(const char16_t* client, const int* fieldMap, int memory, KRVO_HANDLE* recordSet)
 {
     KRVO_FAULT_POINT();
-    if (!client || !fieldMap || !recordSet)
-        return KRVO_ERR_INVALID_ARG;
-    const int available = CheckAvailable(memory);
-    if (available != KRVO_OK)
-        return available;
+    const bool argumentsSound = client && fieldMap && recordSet;
+    if (const int check = CheckArgumentsAndMemory(argumentsSound, memory); check != KRVO_OK)
+        return check;
     const std::vector<KrvoFieldSpec> profile = Profile(memory);
     std::vector<std::vector<QString>> contacts;
     const int result = KrvoOutlookContacts::Read(KrvoText::ToQString(client), profile, contacts);

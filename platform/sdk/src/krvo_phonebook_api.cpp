@@ -7,20 +7,58 @@
 using namespace KrvoApi;
 
 namespace {
-KrvoHandleRegistry& handles()
-{
-    return KrvoHandleRegistry::Instance();
-}
-
 int valueOf(const KrvoStoredRecord& record, const char* key, char16_t** value)
 {
-    if (!key || !value)
-        return KRVO_ERR_INVALID_ARG;
     auto found = record.values.find(key);
     if (found == record.values.end())
         return KRVO_ERR_INVALID_ARG;
     *value = KrvoText::NewCopy(found->second);
     return KRVO_OK;
+}
+
+// The length the memory counts against the field's limit: coded bytes for the SIM's names,
+// UTF-16 units elsewhere.
+size_t storedLength(int memory, const KrvoFieldSpec& field, const char16_t* value, size_t units, int productType)
+{
+    if (!KrvoProfiles::CountsCodedBytes(memory, field))
+        return units;
+    return size_t(KrvoNameCoding::CodedLength(value, units, productType != 1, false));
+}
+
+int setValue(KrvoRecord& record, const char* key, const char16_t* value)
+{
+    const KrvoDeviceState state = DeviceState();
+    const std::vector<KrvoFieldSpec> profile = KrvoProfiles::ForMemory(record.m_memory, state.simType);
+    const KrvoFieldSpec* field = KrvoProfiles::Find(profile, key);
+    if (!field)
+        return KRVO_ERR_INVALID_ARG;
+    const size_t units = KrvoText::Length(value);
+    if (storedLength(record.m_memory, *field, value, units, state.productType) > size_t(field->maxLen))
+        return KRVO_ERR_TOO_LONG;
+    record.m_record.values[field->key] = std::u16string(value, units);
+    return KRVO_OK;
+}
+
+int addRecord(KrvoRecord& record, int* newId)
+{
+    if (const int check = CheckAvailable(record.m_memory); check != KRVO_OK)
+        return check;
+    const int capacity = DeviceState().Capacity(record.m_memory);
+    int id = 0;
+    const int result = Context().Store().AddRecord(record.m_memory, record.m_record, capacity, id);
+    if (result != KRVO_OK)
+        return result;
+    record.m_record.id = id;
+    *newId = id;
+    return KRVO_OK;
+}
+
+KRVO_HANDLE addRecordHandle(int memory, const KrvoStoredRecord& values)
+{
+    auto record = std::make_shared<KrvoRecord>();
+    record->m_memory = memory;
+    record->m_record = values;
+    return Handles().Add(record);
 }
 }
 
@@ -67,56 +105,33 @@ int KRVO_PBSrv_EndTransaction(int memory)
 int KRVO_PBSrv_GetAddrRecList(int memory, KRVO_HANDLE* recordSet)
 {
     KRVO_FAULT_POINT();
-    if (!recordSet)
-        return KRVO_ERR_INVALID_ARG;
-    const int available = CheckAvailable(memory);
-    if (available != KRVO_OK)
-        return available;
-    auto set = std::make_shared<KrvoRecordSet>();
-    set->m_memory = memory;
-    const std::vector<KrvoFieldSpec> profile = Profile(memory);
-    set->m_keys = KrvoProfiles::KeysOf(profile);
+    if (const int check = CheckArgumentsAndMemory(recordSet != nullptr, memory); check != KRVO_OK)
+        return check;
     std::vector<KrvoStoredRecord> stored;
     const int result = Context().Store().ListRecords(memory, stored);
     if (result != KRVO_OK)
         return result;
-    set->m_records.reserve(stored.size());
+    auto set = std::make_shared<KrvoRecordSet>();
+    set->m_memory = memory;
+    const std::vector<KrvoFieldSpec> profile = Profile(memory);
+    set->m_keys = KrvoProfiles::KeysOf(profile);
+    set->m_items.reserve(stored.size());
     for (const KrvoStoredRecord& record : stored)
-        set->m_records.push_back(ProfileView(record, profile));
-    *recordSet = handles().Add(set);
+        set->m_items.push_back(ProfileView(record, profile));
+    *recordSet = Handles().Add(set);
     return KRVO_OK;
 }
 
 int KRVO_PBSrv_AddrRecordSet_MoveFirst(KRVO_HANDLE recordSet)
 {
     KRVO_FAULT_POINT();
-    auto set = handles().Get<KrvoRecordSet>(recordSet);
-    if (!set)
-        return KRVO_ERR_BAD_HANDLE;
-    std::lock_guard<std::mutex> lock(set->m_mutex);
-    if (set->m_records.empty()) {
-        set->m_current = -1;
-        return KRVO_ERR_END;
-    }
-    set->m_current = 0;
-    return KRVO_OK;
+    return WithHandle<KrvoRecordSet>(recordSet, [](KrvoRecordSet& set) { return set.MoveFirst(); });
 }
 
 int KRVO_PBSrv_AddrRecordSet_MoveNext(KRVO_HANDLE recordSet)
 {
     KRVO_FAULT_POINT();
-    auto set = handles().Get<KrvoRecordSet>(recordSet);
-    if (!set)
-        return KRVO_ERR_BAD_HANDLE;
-    std::lock_guard<std::mutex> lock(set->m_mutex);
-    if (set->m_current < 0)
-        return KRVO_ERR_END;
-    if (size_t(set->m_current) + 1 >= set->m_records.size()) {
-        set->m_current = int(set->m_records.size());
-        return KRVO_ERR_END;
-    }
-    ++set->m_current;
-    return KRVO_OK;
+    return WithHandle<KrvoRecordSet>(recordSet, [](KrvoRecordSet& set) { return set.MoveNext(); });
 }
 
 int KRVO_PBSrv_AddrRecordSet_GetID(KRVO_HANDLE recordSet, int* id)
@@ -124,14 +139,7 @@ int KRVO_PBSrv_AddrRecordSet_GetID(KRVO_HANDLE recordSet, int* id)
     KRVO_FAULT_POINT();
     if (!id)
         return KRVO_ERR_INVALID_ARG;
-    auto set = handles().Get<KrvoRecordSet>(recordSet);
-    if (!set)
-        return KRVO_ERR_BAD_HANDLE;
-    std::lock_guard<std::mutex> lock(set->m_mutex);
-    if (set->m_current < 0 || size_t(set->m_current) >= set->m_records.size())
-        return KRVO_ERR_END;
-    *id = set->m_records[size_t(set->m_current)].id;
-    return KRVO_OK;
+    return ReadCurrent<KrvoRecordSet>(recordSet, [&](const KrvoStoredRecord& record) { *id = record.id; });
 }
 
 int KRVO_PBSrv_AddrRecordSet_GetValue(KRVO_HANDLE recordSet, const char* key, char16_t** value)
@@ -139,13 +147,10 @@ int KRVO_PBSrv_AddrRecordSet_GetValue(KRVO_HANDLE recordSet, const char* key, ch
     KRVO_FAULT_POINT();
     if (!key || !value)
         return KRVO_ERR_INVALID_ARG;
-    auto set = handles().Get<KrvoRecordSet>(recordSet);
-    if (!set)
-        return KRVO_ERR_BAD_HANDLE;
-    std::lock_guard<std::mutex> lock(set->m_mutex);
-    if (set->m_current < 0 || size_t(set->m_current) >= set->m_records.size())
-        return KRVO_ERR_END;
-    return valueOf(set->m_records[size_t(set->m_current)], key, value);
+    return WithHandle<KrvoRecordSet>(recordSet, [&](KrvoRecordSet& set) -> int {
+        const KrvoStoredRecord* record = set.Current();
+        return record ? valueOf(*record, key, value) : KRVO_ERR_END;
+    });
 }
 
 int KRVO_PBSrv_AddrRecordSet_GetAddrRecordCount(KRVO_HANDLE recordSet, int* count)
@@ -153,18 +158,16 @@ int KRVO_PBSrv_AddrRecordSet_GetAddrRecordCount(KRVO_HANDLE recordSet, int* coun
     KRVO_FAULT_POINT();
     if (!count)
         return KRVO_ERR_INVALID_ARG;
-    auto set = handles().Get<KrvoRecordSet>(recordSet);
-    if (!set)
-        return KRVO_ERR_BAD_HANDLE;
-    std::lock_guard<std::mutex> lock(set->m_mutex);
-    *count = int(set->m_records.size());
-    return KRVO_OK;
+    return WithHandle<KrvoRecordSet>(recordSet, [&](KrvoRecordSet& set) -> int {
+        *count = int(set.m_items.size());
+        return KRVO_OK;
+    });
 }
 
 int KRVO_PBSrv_AddrRecordSet_Release(KRVO_HANDLE recordSet)
 {
     KRVO_FAULT_POINT();
-    return handles().Remove(recordSet, KrvoHandleType::RecordSet) ? KRVO_OK : KRVO_ERR_BAD_HANDLE;
+    return ReleaseHandle<KrvoRecordSet>(recordSet);
 }
 
 // ---- records ----
@@ -172,34 +175,22 @@ int KRVO_PBSrv_AddrRecordSet_Release(KRVO_HANDLE recordSet)
 int KRVO_PBSrv_GetAddrRecord(int id, int memory, KRVO_HANDLE* record)
 {
     KRVO_FAULT_POINT();
-    if (!record)
-        return KRVO_ERR_INVALID_ARG;
-    const int available = CheckAvailable(memory);
-    if (available != KRVO_OK)
-        return available;
+    if (const int check = CheckArgumentsAndMemory(record != nullptr, memory); check != KRVO_OK)
+        return check;
     KrvoStoredRecord stored;
     const int result = Context().Store().GetRecord(memory, id, stored);
     if (result != KRVO_OK)
         return result;
-    auto object = std::make_shared<KrvoRecord>();
-    object->m_memory = memory;
-    object->m_record = ProfileView(stored, Profile(memory));
-    *record = handles().Add(object);
+    *record = addRecordHandle(memory, ProfileView(stored, Profile(memory)));
     return KRVO_OK;
 }
 
 int KRVO_PBSrv_CreateAddrRecord(int memory, KRVO_HANDLE* record)
 {
     KRVO_FAULT_POINT();
-    if (!record)
-        return KRVO_ERR_INVALID_ARG;
-    const int available = CheckAvailable(memory);
-    if (available != KRVO_OK)
-        return available;
-    auto object = std::make_shared<KrvoRecord>();
-    object->m_memory = memory;
-    object->m_record = EmptyRecord(Profile(memory));
-    *record = handles().Add(object);
+    if (const int check = CheckArgumentsAndMemory(record != nullptr, memory); check != KRVO_OK)
+        return check;
+    *record = addRecordHandle(memory, EmptyRecord(Profile(memory)));
     return KRVO_OK;
 }
 
@@ -208,42 +199,24 @@ int KRVO_PBSrv_AddAddrRec(KRVO_HANDLE record, int* newId)
     KRVO_FAULT_POINT();
     if (!newId)
         return KRVO_ERR_INVALID_ARG;
-    auto object = handles().Get<KrvoRecord>(record);
-    if (!object)
-        return KRVO_ERR_BAD_HANDLE;
-    std::lock_guard<std::mutex> lock(object->m_mutex);
-    const int available = CheckAvailable(object->m_memory);
-    if (available != KRVO_OK)
-        return available;
-    const int capacity = DeviceState().Capacity(object->m_memory);
-    int id = 0;
-    const int result = Context().Store().AddRecord(object->m_memory, object->m_record, capacity, id);
-    if (result != KRVO_OK)
-        return result;
-    object->m_record.id = id;
-    *newId = id;
-    return KRVO_OK;
+    return WithHandle<KrvoRecord>(record, [&](KrvoRecord& object) { return addRecord(object, newId); });
 }
 
 int KRVO_PBSrv_UpdateAddrRec(KRVO_HANDLE record, int id)
 {
     KRVO_FAULT_POINT();
-    auto object = handles().Get<KrvoRecord>(record);
-    if (!object)
-        return KRVO_ERR_BAD_HANDLE;
-    std::lock_guard<std::mutex> lock(object->m_mutex);
-    const int available = CheckAvailable(object->m_memory);
-    if (available != KRVO_OK)
-        return available;
-    return Context().Store().UpdateRecord(object->m_memory, id, object->m_record);
+    return WithHandle<KrvoRecord>(record, [&](KrvoRecord& object) {
+        if (const int check = CheckAvailable(object.m_memory); check != KRVO_OK)
+            return check;
+        return Context().Store().UpdateRecord(object.m_memory, id, object.m_record);
+    });
 }
 
 int KRVO_PBSrv_DelAddrRec(int id, int memory)
 {
     KRVO_FAULT_POINT();
-    const int available = CheckAvailable(memory);
-    if (available != KRVO_OK)
-        return available;
+    if (const int check = CheckAvailable(memory); check != KRVO_OK)
+        return check;
     return Context().Store().DeleteRecord(memory, id);
 }
 
@@ -252,11 +225,7 @@ int KRVO_PBSrv_AddrRecord_GetValue(KRVO_HANDLE record, const char* key, char16_t
     KRVO_FAULT_POINT();
     if (!key || !value)
         return KRVO_ERR_INVALID_ARG;
-    auto object = handles().Get<KrvoRecord>(record);
-    if (!object)
-        return KRVO_ERR_BAD_HANDLE;
-    std::lock_guard<std::mutex> lock(object->m_mutex);
-    return valueOf(object->m_record, key, value);
+    return WithHandle<KrvoRecord>(record, [&](KrvoRecord& object) { return valueOf(object.m_record, key, value); });
 }
 
 int KRVO_PBSrv_AddrRecord_SetValue(KRVO_HANDLE record, const char* key, const char16_t* value)
@@ -264,29 +233,13 @@ int KRVO_PBSrv_AddrRecord_SetValue(KRVO_HANDLE record, const char* key, const ch
     KRVO_FAULT_POINT();
     if (!key || !value)
         return KRVO_ERR_INVALID_ARG;
-    auto object = handles().Get<KrvoRecord>(record);
-    if (!object)
-        return KRVO_ERR_BAD_HANDLE;
-    std::lock_guard<std::mutex> lock(object->m_mutex);
-    const KrvoDeviceState state = DeviceState();
-    const std::vector<KrvoFieldSpec> profile = KrvoProfiles::ForMemory(object->m_memory, state.simType);
-    const KrvoFieldSpec* field = KrvoProfiles::Find(profile, key);
-    if (!field)
-        return KRVO_ERR_INVALID_ARG;
-    const size_t units = KrvoText::Length(value);
-    const size_t length = KrvoProfiles::CountsCodedBytes(object->m_memory, *field)
-        ? size_t(KrvoNameCoding::CodedLength(value, units, state.productType != 1, false))
-        : units;
-    if (length > size_t(field->maxLen))
-        return KRVO_ERR_TOO_LONG;
-    object->m_record.values[field->key] = std::u16string(value, units);
-    return KRVO_OK;
+    return WithHandle<KrvoRecord>(record, [&](KrvoRecord& object) { return setValue(object, key, value); });
 }
 
 int KRVO_PBSrv_AddrRecord_Release(KRVO_HANDLE record)
 {
     KRVO_FAULT_POINT();
-    return handles().Remove(record, KrvoHandleType::Record) ? KRVO_OK : KRVO_ERR_BAD_HANDLE;
+    return ReleaseHandle<KrvoRecord>(record);
 }
 
 // ---- capacity ----
@@ -294,11 +247,8 @@ int KRVO_PBSrv_AddrRecord_Release(KRVO_HANDLE record)
 int KRVO_PBSrv_GetCapacity(int memory, int* capacity)
 {
     KRVO_FAULT_POINT();
-    if (!capacity)
-        return KRVO_ERR_INVALID_ARG;
-    const int available = CheckAvailable(memory);
-    if (available != KRVO_OK)
-        return available;
+    if (const int check = CheckArgumentsAndMemory(capacity != nullptr, memory); check != KRVO_OK)
+        return check;
     *capacity = DeviceState().Capacity(memory);
     return KRVO_OK;
 }
@@ -306,11 +256,8 @@ int KRVO_PBSrv_GetCapacity(int memory, int* capacity)
 int KRVO_PBSrv_GetSize(int memory, int* used)
 {
     KRVO_FAULT_POINT();
-    if (!used)
-        return KRVO_ERR_INVALID_ARG;
-    const int available = CheckAvailable(memory);
-    if (available != KRVO_OK)
-        return available;
+    if (const int check = CheckArgumentsAndMemory(used != nullptr, memory); check != KRVO_OK)
+        return check;
     return Context().Store().CountRecords(memory, *used);
 }
 
