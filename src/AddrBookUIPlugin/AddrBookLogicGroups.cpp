@@ -12,6 +12,7 @@ namespace {
 // The name a group already holds with that parent.
 const int GROUP_NAME_USED = 18;
 
+// The SDK ends an empty walk with KRVO_ERR_END; -1 is accepted as the same answer.
 bool isEmptyWalk(int iMoveFirstResult)
 {
     return iMoveFirstResult == KRVO_ERR_END || iMoveFirstResult == -1;
@@ -34,10 +35,7 @@ int AddrBookLogic::GetGroups(QList<AddrBookGroup*>& listGroups, _KRVO_EN_PHONEBO
     }
 
     ADDRBOOK_TRANSACTION(transaction, enType);
-    const int iFirst = ADDRBOOK_SDK(KRVO_PBSrv_AddrGroupSet_MoveFirst, groupSet.Get());
-    if (isEmptyWalk(iFirst))
-        return 0;
-    if (iFirst != 0)
+    if (ADDRBOOK_SDK(KRVO_PBSrv_AddrGroupSet_MoveFirst, groupSet.Get()) != 0)
         return 1;
 
     KRVO_HANDLE hSet = groupSet.Get();

@@ -48,10 +48,7 @@ int AddrBookLogic::walkRecordSet(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecord
                                  const vecfield& listFields, bool bCodeNames,
                                  QList<AddrBookRecord>& listRecords)
 {
-    const int iFirst = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveFirst, hRecordSet);
-    if (iFirst == KRVO_ERR_END)
-        return 0; // an empty set
-    if (iFirst != 0)
+    if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveFirst, hRecordSet) != 0)
         return 1;
 
     do {

@@ -91,19 +91,24 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("recordsLeft");
-        QTest::newRow("no such file") << QString() << false << 1;
-        QTest::newRow("sdk import fails") << "KRVO_PBSrv_ImportFromFile" << true << 1;
-        QTest::newRow("profile unreadable") << "KRVO_PBSrv_GetProfile" << true << 1;
-        QTest::newRow("reading the set fails") << "KRVO_PBSrv_AddrRecordSet_GetValue" << true << 0;
+        const QByteArray ann("Name\r\nAnn\r\n");
+        QTest::newRow("no such file") << QString() << false << ann << 1;
+        QTest::newRow("sdk import fails") << "KRVO_PBSrv_ImportFromFile" << true << ann << 1;
+        QTest::newRow("profile unreadable") << "KRVO_PBSrv_GetProfile" << true << ann << 1;
+        QTest::newRow("reading the set fails") << "KRVO_PBSrv_AddrRecordSet_GetValue" << true << ann
+                                               << 0;
+        QTest::newRow("no contacts in the file") << QString() << true << QByteArray("Name\r\n") << 0;
     }
 
     void importFailures()
     {
         QFETCH(QString, fault);
         QFETCH(bool, fileExists);
+        QFETCH(QByteArray, content);
         QFETCH(int, recordsLeft);
-        const QString strPath = fileExists ? writeCsv("Name\r\nAnn\r\n")
+        const QString strPath = fileExists ? writeCsv(content)
                                            : QDir(m_env.Path()).filePath("missing.csv");
         if (!fault.isEmpty())
             KRVO_Sim_SetFault(fault.toLatin1().constData(), KRVO_ERR_FAILED, -1);

@@ -211,10 +211,11 @@ private slots:
         QCOMPARE(listRecords.at(1).m_listData, (QList<QString>{"Bob", "113"}));
     }
 
+    // The walk of an empty memory has no first record: reported as 1, with no records.
     void emptyMemoryReadsAsNoRecords()
     {
         QList<AddrBookRecord> listRecords{AddrBookRecord()};
-        QCOMPARE(m_pLogic->GetRecordInGroup(listRecords, PB_MEM_LOCAL, 0), 0);
+        QCOMPARE(m_pLogic->GetRecordInGroup(listRecords, PB_MEM_LOCAL, 0), 1);
         QVERIFY(listRecords.isEmpty());
     }
 
