@@ -1,0 +1,25 @@
+#include "HostCommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+HostCommandLine HostCommandLine::Parse(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Desktop host of the address book on a simulated data card.\n"
+        "Data folder: $ADDRBOOK_HOST_DATA_DIR (default ~/.local/share/addrbook-host); "
+        "the simulated device: $KRVO_DATA_DIR (default <data folder>/device)."));
+    parser.addHelpOption();
+    const QCommandLineOption screenshot(
+        QStringList{QStringLiteral("screenshot")},
+        QStringLiteral("Writes a PNG of the main window to <file> after start-up and exits."),
+        QStringLiteral("file"));
+    parser.addOption(screenshot);
+    parser.process(app);
+
+    HostCommandLine commandLine;
+    commandLine.m_strScreenshotFile = parser.value(screenshot);
+    return commandLine;
+}

@@ -1,0 +1,18 @@
+#ifndef HOSTCOMMANDLINE_H
+#define HOSTCOMMANDLINE_H
+
+#include <QString>
+
+class QCoreApplication;
+
+// What the host was asked to do on its command line.
+struct HostCommandLine
+{
+    // Where to write a PNG of the main window once it has started; empty: run normally.
+    QString m_strScreenshotFile;
+
+    // Parses the application's arguments; exits the process on --help or a bad option.
+    static HostCommandLine Parse(const QCoreApplication& app);
+};
+
+#endif

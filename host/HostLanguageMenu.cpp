@@ -1,0 +1,40 @@
+#include "HostLanguageMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLocale>
+
+#include "Change.h"
+#include "HostNotificationNames.h"
+
+HostLanguageMenu::HostLanguageMenu(QWidget* parent)
+    : QMenu(tr("&Language"), parent), m_pgroupLanguages(new QActionGroup(this))
+{
+    const QString strCurrent = Change::CurrentLanguage();
+    const QStringList listLanguages = Change::AvailableLanguages();
+    for (const QString& strLanguage : listLanguages) {
+        const QLocale locale(strLanguage);
+        const QString strName = locale.nativeLanguageName().isEmpty()
+                                    ? strLanguage
+                                    : QStringLiteral("%1 (%2)").arg(locale.nativeLanguageName(),
+                                                                    strLanguage);
+        QAction* paction = addAction(strName);
+        paction->setCheckable(true);
+        paction->setData(strLanguage);
+        paction->setChecked(strLanguage == strCurrent);
+        m_pgroupLanguages->addAction(paction);
+    }
+    if (listLanguages.isEmpty())
+        addAction(tr("No language files installed"))->setEnabled(false);
+    connect(m_pgroupLanguages, &QActionGroup::triggered, this, &HostLanguageMenu::OnLanguageChosen);
+}
+
+void HostLanguageMenu::OnLanguageChosen(QAction* paction)
+{
+    const QString strLanguage = paction->data().toString();
+    if (!Change::LoadLanguage(strLanguage)) {
+        qWarning("language %s could not be loaded", qUtf8Printable(strLanguage));
+        return;
+    }
+    emit hostNotification(HOST_NOTIFY_LANGUAGE, 0, 0);
+}

@@ -1,0 +1,161 @@
+#include "HostMainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "CommonUtils.h"
+#include "HostAddrBookPage.h"
+#include "HostDeviceMenu.h"
+#include "HostInterfaces.h"
+#include "HostLanguageMenu.h"
+#include "HostMmsPlugin.h"
+#include "HostNotificationNames.h"
+#include "HostNotifyLogPane.h"
+#include "HostSiblingPlugins.h"
+#include "HostSmsPlugin.h"
+
+namespace {
+
+const char ADDRBOOK_PLUGIN_NAME[] = "AddrBookUIPlugin";
+
+} // namespace
+
+HostMainWindow::HostMainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      m_ptabPages(new QTabWidget(this)),
+      m_ppageAddrBook(new HostAddrBookPage()),
+      m_ppaneNotifications(new HostNotifyLogPane()),
+      m_pSiblings(nullptr),
+      m_pmenuDevice(nullptr),
+      m_iLastPage(0)
+{
+    setObjectName(QStringLiteral("HostMainWindow"));
+    setWindowTitle(tr("Address book host"));
+    resize(1000, 680);
+
+    m_ptabPages->addTab(m_ppageAddrBook, tr("Address book"));
+    m_ptabPages->addTab(m_ppaneNotifications, tr("Notifications"));
+    setCentralWidget(m_ptabPages);
+    statusBar();
+
+    HostSiblingPlugins::Hooks hooks;
+    hooks.pickNumbers = [this](QList<QString>& numbers) { return pickNumbersFromAddrBook(numbers); };
+    hooks.showMainFrame = [this]() { bringToFront(); };
+    hooks.showPluginPage = [this](const QString& name) { return ShowPluginPage(name); };
+    m_pSiblings = new HostSiblingPlugins(m_ppaneNotifications, hooks, this);
+
+    createMenus();
+    CommonUtils::SetMainWindow(this);
+
+    connect(m_ptabPages, &QTabWidget::currentChanged, this, &HostMainWindow::OnPageChanged);
+    connect(m_ppageAddrBook, &HostAddrBookPage::resized, this,
+            [this]() { m_plugin.FitTo(m_ppageAddrBook); });
+}
+
+HostMainWindow::~HostMainWindow()
+{
+    ShutdownPlugin();
+    if (CommonUtils::GetMainWindow() == this)
+        CommonUtils::SetMainWindow(nullptr);
+}
+
+void HostMainWindow::createMenus()
+{
+    QMenu* pmenuFile = menuBar()->addMenu(tr("&File"));
+    pmenuFile->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    m_pmenuDevice = new HostDeviceMenu(this);
+    menuBar()->addMenu(m_pmenuDevice);
+    connect(m_pmenuDevice, &HostDeviceMenu::hostNotification, this,
+            &HostMainWindow::OnHostNotification);
+
+    auto* pmenuLanguage = new HostLanguageMenu(this);
+    menuBar()->addMenu(pmenuLanguage);
+    connect(pmenuLanguage, &HostLanguageMenu::hostNotification, this,
+            &HostMainWindow::OnHostNotification);
+
+    QMenu* pmenuMessages = menuBar()->addMenu(tr("&Messages"));
+    pmenuMessages->addAction(tr("New &SMS..."), this, [this]() {
+        m_pSiblings->Sms()->SendSMS(QString(), QString(), this);
+    });
+    pmenuMessages->addAction(tr("New &MMS..."), this,
+                             [this]() { m_pSiblings->Mms()->SendMMS(QString()); });
+}
+
+void HostMainWindow::StartPlugin()
+{
+    if (!m_plugin.Load()) {
+        m_ppageAddrBook->ShowMissingPlugin(m_plugin.ErrorString());
+        statusBar()->showMessage(tr("Address book plug-in not loaded"));
+        return;
+    }
+    if (m_ptabPages->currentWidget() == m_ppageAddrBook)
+        m_plugin.ShowIn(m_ppageAddrBook);
+    statusBar()->showMessage(tr("Address book plug-in loaded"), 5000);
+}
+
+void HostMainWindow::ShutdownPlugin()
+{
+    m_plugin.Shutdown();
+}
+
+void HostMainWindow::ShowAddrBookPage()
+{
+    m_ptabPages->setCurrentWidget(m_ppageAddrBook);
+}
+
+bool HostMainWindow::ShowPluginPage(const QString& pluginName)
+{
+    if (pluginName != QLatin1String(ADDRBOOK_PLUGIN_NAME))
+        return false;
+    ShowAddrBookPage();
+    return true;
+}
+
+void HostMainWindow::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+    ShowAddrBookPage();
+}
+
+void HostMainWindow::OnHostNotification(unsigned int id, unsigned int param1, unsigned int param2)
+{
+    m_ppaneNotifications->AddEntry(QStringLiteral("to address book"), id, param1, param2);
+    statusBar()->showMessage(tr("Sent %1 (%2)").arg(id).arg(HostNotificationName(id)), 5000);
+    m_plugin.Notify(id, param1, param2);
+}
+
+void HostMainWindow::OnPageChanged(int iIndex)
+{
+    const int iAddrBookPage = m_ptabPages->indexOf(m_ppageAddrBook);
+    if (m_iLastPage == iAddrBookPage && iIndex != iAddrBookPage)
+        m_plugin.Hide();
+    else if (iIndex == iAddrBookPage && m_iLastPage != iAddrBookPage)
+        m_plugin.ShowIn(m_ppageAddrBook);
+    m_iLastPage = iIndex;
+}
+
+bool HostMainWindow::pickNumbersFromAddrBook(QList<QString>& numbers)
+{
+    IUIPlugin* pPlugin = m_plugin.UIPlugin();
+    QObject* pService = nullptr;
+    if (!pPlugin || !pPlugin->QueryInterface(HOST_QUERY_ADDRBOOK_SERVICE, &pService))
+        return false;
+    auto* pAddrBook = qobject_cast<IAddrBookUIPlugin*>(pService);
+    return pAddrBook && pAddrBook->OpenNumSelectDlg(true, FIELD_TYPE_MOBILE, numbers);
+}
+
+void HostMainWindow::closeEvent(QCloseEvent* event)
+{
+    ShutdownPlugin();
+    QMainWindow::closeEvent(event);
+    // Compose and call windows of the stand-ins must not keep the host running.
+    QCoreApplication::quit();
+}

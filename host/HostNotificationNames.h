@@ -1,0 +1,31 @@
+#ifndef HOSTNOTIFICATIONNAMES_H
+#define HOSTNOTIFICATIONNAMES_H
+
+#include <QString>
+
+// Host notification ids exchanged with the address book.
+enum HostNotification : unsigned int {
+    HOST_NOTIFY_CONTACT_ADDED = 288,
+    HOST_NOTIFY_CONTACT_EDITED = 289,
+    HOST_NOTIFY_CONTACT_DELETED = 290,
+    HOST_NOTIFY_SIM_NODE = 291,
+    HOST_NOTIFY_DEVICE_NODE = 292,
+    HOST_NOTIFY_LANGUAGE = 320,
+    HOST_NOTIFY_NET_STATE = 515,
+    HOST_NOTIFY_CLOSE_PICKER = 519,
+    HOST_NOTIFY_NET_DOWN = 576,
+    HOST_NOTIFY_NET_UP = 577,
+    HOST_NOTIFY_SIM_ENABLED = 578,
+    HOST_NOTIFY_SIM_DISABLED = 579,
+    HOST_NOTIFY_SIM_UNLOCKED = 581,
+    HOST_NOTIFY_CALLS_BARRED_NO_SERVICE = 784,
+    HOST_NOTIFY_CALLS_BARRED_IN_DATA_CALL = 785,
+    HOST_NOTIFY_CALLS_BARRED_EMERGENCY_ONLY = 786,
+    HOST_NOTIFY_CALLS_PERMITTED = 787,
+    HOST_NOTIFY_SYSMODE = 4101
+};
+
+// A short English description of a notification id, for the host's logs.
+QString HostNotificationName(unsigned int id);
+
+#endif
