@@ -176,7 +176,7 @@ void AddrBookThread::run()
 
 void AddrBookThread::deleteRecords()
 {
-    ADDRBOOK_LOG_SCOPE();
+    AddrBookLog::Enter(__FILE__, __func__);
     AddrBookLogic* plogic = AddrBookLogic::Instance();
     std::unique_lock<std::mutex> lock(m_mutex);
     ADDRBOOK_SDK(KRVO_PBSrv_BeginTransaction, m_enType);
@@ -199,12 +199,13 @@ void AddrBookThread::deleteRecords()
         QThread::usleep(kRecordPauseMicroseconds);
     }
     ADDRBOOK_SDK(KRVO_PBSrv_EndTransaction, m_enType);
+    AddrBookLog::Exit(__FILE__, __func__);
     lock.unlock();
 }
 
 void AddrBookThread::addRecords()
 {
-    ADDRBOOK_LOG_SCOPE();
+    AddrBookLog::Enter(__FILE__, __func__);
     AddrBookLogic* plogic = AddrBookLogic::Instance();
     ADDRBOOK_SDK(KRVO_PBSrv_BeginTransaction, m_enType);
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -227,12 +228,13 @@ void AddrBookThread::addRecords()
         QThread::usleep(kRecordPauseMicroseconds);
     }
     ADDRBOOK_SDK(KRVO_PBSrv_EndTransaction, m_enType);
+    AddrBookLog::Exit(__FILE__, __func__);
     lock.unlock();
 }
 
 void AddrBookThread::moveRecords()
 {
-    ADDRBOOK_LOG_SCOPE();
+    AddrBookLog::Enter(__FILE__, __func__);
     AddrBookLogic* plogic = AddrBookLogic::Instance();
     ADDRBOOK_SDK(KRVO_PBSrv_BeginTransaction, m_enTo);
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -255,6 +257,7 @@ void AddrBookThread::moveRecords()
         QThread::usleep(kRecordPauseMicroseconds);
     }
     ADDRBOOK_SDK(KRVO_PBSrv_EndTransaction, m_enTo);
+    AddrBookLog::Exit(__FILE__, __func__);
     lock.unlock();
 }
 
@@ -379,7 +382,8 @@ void AddrBookThread::readGroupMembers(AddrBookLogic* plogic, AddrBookGroup* pgro
     if (!CommonUtils::IsShuttingDown())
         emit signalAddGroupsToTree(m_enType, addressOf(new AddrBookGroup(*pgroup)));
     for (const AddrBookRecord& member : std::as_const(listMembers)) {
-        if (mustLeaveRead())
+        // A shutdown only silences the signals here; the group loop ends at its next check.
+        if (m_bStop)
             return;
         removeLocalRecord(member.m_iID);
         if (!CommonUtils::IsShuttingDown()) {
