@@ -298,7 +298,22 @@ bool AddrBookThread::moveOne(AddrBookLogic* plogic, const AddrBookRecord& record
         return false;
     if (m_enTo == PB_MEM_LOCAL)
         plogic->AddAddrToGroup(PB_MEM_LOCAL, iNewId, m_iGroupId);
-    return plogic->DelRecord(m_enFrom, record.m_iID) == 0;
+    if (plogic->DelRecord(m_enFrom, record.m_iID) == 0)
+        return true;
+    return !undoMoveCopy(plogic, *pcopy, record.m_iID);
+}
+
+// The source could not be deleted: take the new copy back out so the contact is not left
+// in both memories. Returns whether that worked; if not, the copy stays and counts as stored.
+bool AddrBookThread::undoMoveCopy(AddrBookLogic* plogic, AddrBookRecord& copy, int iSourceId)
+{
+    if (plogic->DelRecord(m_enTo, copy.m_iID) != 0) {
+        qWarning("%s: %s: record %d moved but its source %d could not be deleted",
+                 AddrBookLog::Now().constData(), sourceFile(), copy.m_iID, iSourceId);
+        return false;
+    }
+    copy.m_iID = -1;
+    return true;
 }
 
 bool AddrBookThread::mustLeaveBatch() const

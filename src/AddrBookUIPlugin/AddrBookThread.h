@@ -84,6 +84,7 @@ private:
     bool deleteOne(AddrBookLogic* plogic, const AddrBookRecord& record);
     bool addOne(AddrBookLogic* plogic, const AddrBookRecord& record, AddrBookRecord*& pcopy);
     bool moveOne(AddrBookLogic* plogic, const AddrBookRecord& record, AddrBookRecord*& pcopy);
+    bool undoMoveCopy(AddrBookLogic* plogic, AddrBookRecord& copy, int iSourceId);
     bool mustLeaveBatch() const;
     void renewTransaction(int iIndex, _KRVO_EN_PHONEBOOK_MEMORY enType);
     void waitForSlot(std::unique_lock<std::mutex>& lock);

@@ -391,18 +391,21 @@ void TestAddrBookThread::moveResults_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<int>("group");
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("faultTimes"); // how many calls of the faulty function fail
     QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("stored");
     QTest::addColumn<bool>("sourceKept");
 
-    QTest::newRow("SIM to the Local root") << 0 << 4 << 0 << "" << true << true << false;
+    QTest::newRow("SIM to the Local root") << 0 << 4 << 0 << "" << 0 << true << true << false;
     QTest::newRow("SIM to group 7, joining fails")
-        << 0 << 4 << 7 << "KRVO_PBSrv_AddAddrToGroup" << true << true << false;
-    QTest::newRow("Local to the SIM") << 4 << 0 << 0 << "" << true << true << false;
+        << 0 << 4 << 7 << "KRVO_PBSrv_AddAddrToGroup" << -1 << true << true << false;
+    QTest::newRow("Local to the SIM") << 4 << 0 << 0 << "" << 0 << true << true << false;
     QTest::newRow("add yields no id: source kept")
-        << 0 << 4 << 0 << "KRVO_PBSrv_AddAddrRec" << false << false << true;
-    QTest::newRow("source delete fails")
-        << 0 << 4 << 0 << "KRVO_PBSrv_DelAddrRec" << false << true << true;
+        << 0 << 4 << 0 << "KRVO_PBSrv_AddAddrRec" << -1 << false << false << true;
+    QTest::newRow("source delete fails: copy taken back")
+        << 0 << 4 << 0 << "KRVO_PBSrv_DelAddrRec" << 1 << false << false << true;
+    QTest::newRow("source delete and undo fail: copy counts as stored")
+        << 0 << 4 << 0 << "KRVO_PBSrv_DelAddrRec" << -1 << true << true << true;
 }
 
 void TestAddrBookThread::moveResults()
@@ -411,6 +414,7 @@ void TestAddrBookThread::moveResults()
     QFETCH(int, to);
     QFETCH(int, group);
     QFETCH(QString, fault);
+    QFETCH(int, faultTimes);
     QFETCH(bool, ok);
     QFETCH(bool, stored);
     QFETCH(bool, sourceKept);
@@ -422,7 +426,7 @@ void TestAddrBookThread::moveResults()
     AddrBookRecord record = makeRecord(enTo, QStringLiteral("Bob"), QStringLiteral("0176"));
     record.m_iID = source.m_iID;
     if (!fault.isEmpty())
-        KRVO_Sim_SetFault(fault.toLatin1().constData(), KRVO_ERR_STORAGE, -1);
+        KRVO_Sim_SetFault(fault.toLatin1().constData(), KRVO_ERR_STORAGE, faultTimes);
 
     AddrBookThread thread;
     AddrBookThreadTestReceiver receiver(&thread);
