@@ -54,7 +54,7 @@ const QSize NODE_SIZE_HINT(33, 22);
 
 void logCalled(const char* pszFile, const char* pszFunction)
 {
-    qDebug("%s: %s: %s called", AddrBookLog::Now().constData(), AddrBookLog::BaseName(pszFile),
+    qCDebug(lcAddrBook, "%s: %s: %s called", AddrBookLog::Now().constData(), AddrBookLog::BaseName(pszFile),
            pszFunction);
 }
 
@@ -74,7 +74,7 @@ AddrBookDlg* AddrBookDlg::m_pInstance = nullptr;
 
 AddrBookDlg* AddrBookDlg::Instance()
 {
-    qDebug("%s: %s called", AddrBookLog::Now().constData(), __func__);
+    qCDebug(lcAddrBook, "%s: %s called", AddrBookLog::Now().constData(), __func__);
     if (!m_pInstance)
         m_pInstance = new AddrBookDlg();
     return m_pInstance;
@@ -482,7 +482,7 @@ void AddrBookDlg::getImageIconFromFile(const QString& strPath, int iFrame, QIcon
     reader.setDecideFormatFromContent(true);
     const QImage imageStrip = reader.read();
     if (imageStrip.isNull()) {
-        qWarning("%s: %s: image strip %s could not be read", AddrBookLog::Now().constData(),
+        qCWarning(lcAddrBook, "%s: %s: image strip %s could not be read", AddrBookLog::Now().constData(),
                  __func__, qUtf8Printable(strPath));
         return;
     }
@@ -554,7 +554,7 @@ void AddrBookDlg::updateGroupInfoInTree(QTreeWidgetItem* pitem, AddrBookGroup* p
     if (!pitem || !pGroup)
         return;
     if (pGroup->m_iMemberCount < 0) {
-        qDebug("%s: %s: node %s had the member count %d", AddrBookLog::Now().constData(),
+        qCDebug(lcAddrBook, "%s: %s: node %s had the member count %d", AddrBookLog::Now().constData(),
                __func__, qUtf8Printable(pitem->text(0)), pGroup->m_iMemberCount);
         pGroup->m_iMemberCount = 0;
     }
@@ -813,14 +813,14 @@ void AddrBookDlg::updateDeviceAndSimNode(bool bCheckSim)
 {
     unsigned short usCount = 0;
     int iResult = ADDRBOOK_SDK(KRVO_PBSrv_PBGetMemoryListType, nullptr, &usCount);
-    qDebug("%s: %s: %s: KRVO_PBSrv_PBGetMemoryListType () returned %d number of memory types = %d",
+    qCDebug(lcAddrBook, "%s: %s: %s: KRVO_PBSrv_PBGetMemoryListType () returned %d number of memory types = %d",
            AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__), __func__, iResult,
            usCount);
     if (iResult != 0 || usCount == 0)
         return;
     QList<unsigned short> listTypes(usCount, 0xFFFF);
     iResult = ADDRBOOK_SDK(KRVO_PBSrv_PBGetMemoryListType, listTypes.data(), &usCount);
-    qDebug("%s: %s: %s: KRVO_PBSrv_PBGetMemoryListType () returned %d number of memory types = %d",
+    qCDebug(lcAddrBook, "%s: %s: %s: KRVO_PBSrv_PBGetMemoryListType () returned %d number of memory types = %d",
            AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__), __func__, iResult,
            usCount);
     if (usCount == 0)
@@ -839,7 +839,7 @@ void AddrBookDlg::enableSimNode(bool bCheckSim)
 {
     if (bCheckSim && (!m_pLogic || !m_pLogic->IsSimValidForPB()))
         return;
-    qDebug("%s: %s: %s Sim node added isNeedCheckSim value is:%d", AddrBookLog::Now().constData(),
+    qCDebug(lcAddrBook, "%s: %s: %s Sim node added isNeedCheckSim value is:%d", AddrBookLog::Now().constData(),
            AddrBookLog::BaseName(__FILE__), __func__, bCheckSim);
     m_pitemSimRoot->setFlags(m_pitemSimRoot->flags() | Qt::ItemIsEnabled);
     // What the tree shows: a later "SIM invalid" must find the SIM connected.
@@ -849,7 +849,7 @@ void AddrBookDlg::enableSimNode(bool bCheckSim)
 
 void AddrBookDlg::addNvNode()
 {
-    qDebug("%s: %s: %s NV node added", AddrBookLog::Now().constData(),
+    qCDebug(lcAddrBook, "%s: %s: %s NV node added", AddrBookLog::Now().constData(),
            AddrBookLog::BaseName(__FILE__), __func__);
     if (!m_pitemNvRoot)
         addTreeNode(&m_pitemNvRoot, PB_MEM_ME);
@@ -917,7 +917,7 @@ void AddrBookDlg::UpdateTableRecords(QTreeWidgetItem* item)
 
 void AddrBookDlg::saveTableState()
 {
-    qDebug("%s: %s: state saved", AddrBookLog::Now().constData(), __func__);
+    qCDebug(lcAddrBook, "%s: %s: state saved", AddrBookLog::Now().constData(), __func__);
     m_listColumnWidths.clear();
     for (int c = 0; c < m_ptableContacts->columnCount(); ++c)
         m_listColumnWidths.append(m_ptableContacts->columnWidth(c));
@@ -930,7 +930,7 @@ void AddrBookDlg::saveTableState()
 
 void AddrBookDlg::restoreTableState()
 {
-    qDebug("%s: %s: state restored", AddrBookLog::Now().constData(), __func__);
+    qCDebug(lcAddrBook, "%s: %s: state restored", AddrBookLog::Now().constData(), __func__);
     const int iCount = std::min<int>(m_ptableContacts->columnCount(), m_listColumnWidths.size());
     for (int c = 0; c < iCount; ++c)
         m_ptableContacts->setColumnWidth(c, m_listColumnWidths.at(c));
@@ -1121,7 +1121,7 @@ void AddrBookDlg::OnReadFinished()
 {
     ADDRBOOK_LOG_SCOPE();
     if (m_bDestroying || sender() != m_pReadThread) {
-        qDebug("%s: %s: Do not handle", AddrBookLog::Now().constData(), __func__);
+        qCDebug(lcAddrBook, "%s: %s: Do not handle", AddrBookLog::Now().constData(), __func__);
         return;
     }
     if (m_ptableContacts) {
@@ -1130,7 +1130,7 @@ void AddrBookDlg::OnReadFinished()
         int iColumns = 0;
         getColumnCount(m_enTableMemory, iColumns);
         for (int c = 0; c < iColumns; ++c) {
-            qDebug("column number is %d, ColumnWidth is %d", c, m_ptableContacts->columnWidth(c));
+            qCDebug(lcAddrBook, "column number is %d, ColumnWidth is %d", c, m_ptableContacts->columnWidth(c));
             m_ptableContacts->setColumnHidden(c, false);
         }
         m_ptableContacts->setColumnCount(iColumns);

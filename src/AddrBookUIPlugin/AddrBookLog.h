@@ -3,7 +3,13 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QTime>
+
+// Every log line of the plug-in goes to this category ("addrbook"), so a host can switch the
+// debug lines off (QT_LOGGING_RULES="addrbook.debug=false"); their arguments are then not
+// even formatted.
+Q_DECLARE_LOGGING_CATEGORY(lcAddrBook)
 
 // The plug-in's log lines: entry and exit of an operation, and every device SDK call
 // before and after with its result (a non-zero result also on the warning channel).
@@ -26,33 +32,33 @@ inline const char* BaseName(const char* pszPath)
 
 inline void Enter(const char* pszFile, const char* pszFunction)
 {
-    qDebug("%s: %s: %s Enter", Now().constData(), BaseName(pszFile), pszFunction);
+    qCDebug(lcAddrBook, "%s: %s: %s Enter", Now().constData(), BaseName(pszFile), pszFunction);
 }
 
 inline void Exit(const char* pszFile, const char* pszFunction)
 {
-    qDebug("%s: %s: %s Exit", Now().constData(), BaseName(pszFile), pszFunction);
+    qCDebug(lcAddrBook, "%s: %s: %s Exit", Now().constData(), BaseName(pszFile), pszFunction);
 }
 
 inline void ArgIsNull(const char* pszFile, const char* pszFunction, int iLine)
 {
-    qWarning("Arg is NULL: %s: %s: %s %d", Now().constData(), BaseName(pszFile), pszFunction,
+    qCWarning(lcAddrBook, "Arg is NULL: %s: %s: %s %d", Now().constData(), BaseName(pszFile), pszFunction,
              iLine);
 }
 
 inline void Calling(const char* pszFile, const char* pszFunction, const char* pszSdkFunction)
 {
-    qDebug("%s: %s: %s: Calling %s ()", Now().constData(), BaseName(pszFile), pszFunction,
+    qCDebug(lcAddrBook, "%s: %s: %s: Calling %s ()", Now().constData(), BaseName(pszFile), pszFunction,
            pszSdkFunction);
 }
 
 inline void Returned(const char* pszFile, const char* pszFunction, const char* pszSdkFunction,
                      long lResult)
 {
-    qDebug("%s: %s: %s: %s () returned %li", Now().constData(), BaseName(pszFile), pszFunction,
+    qCDebug(lcAddrBook, "%s: %s: %s: %s () returned %li", Now().constData(), BaseName(pszFile), pszFunction,
            pszSdkFunction, lResult);
     if (lResult != 0) {
-        qWarning("%s: %s: %s: %s () returned %li", Now().constData(), BaseName(pszFile),
+        qCWarning(lcAddrBook, "%s: %s: %s: %s () returned %li", Now().constData(), BaseName(pszFile),
                  pszFunction, pszSdkFunction, lResult);
     }
 }

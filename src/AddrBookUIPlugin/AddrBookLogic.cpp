@@ -7,6 +7,8 @@
 #include "CommonUtils.h"
 #include "krvo_sdk.h"
 
+Q_LOGGING_CATEGORY(lcAddrBook, "addrbook")
+
 AddrBookLogic* AddrBookLogic::m_pInstance = nullptr;
 QMutex AddrBookLogic::m_mutexInstance;
 
@@ -67,7 +69,7 @@ void AddrBookLogic::unSDKRegisterEvent()
 
 int AddrBookLogic::OnDeviceMgrInitEvent(int event, void* /*data*/)
 {
-    qDebug("%s: %s called, enNotifyType = %d", AddrBookLog::Now().constData(), __func__, event);
+    qCDebug(lcAddrBook, "%s: %s called, enNotifyType = %d", AddrBookLog::Now().constData(), __func__, event);
     if (CommonUtils::IsShuttingDown())
         return 0;
     QMutexLocker locker(&m_mutexInstance);
@@ -142,7 +144,7 @@ bool AddrBookLogic::GetSystemModeStatus()
 bool AddrBookLogic::IsSimValidForPB()
 {
     const QByteArray now = AddrBookLog::Now();
-    qDebug("%s : %s : %s : Entered", now.constData(), AddrBookLog::BaseName(__FILE__), __func__);
+    qCDebug(lcAddrBook, "%s : %s : %s : Entered", now.constData(), AddrBookLog::BaseName(__FILE__), __func__);
 
     bool bValid = false;
     int iPinState = 0;
@@ -163,7 +165,7 @@ bool AddrBookLogic::IsSimValidForPB()
             bValid = (iSimType != KRVO_SIM_INVALID);
     }
 
-    qDebug("%s : %s : %s : Exit isSimValid value is %d", AddrBookLog::Now().constData(),
+    qCDebug(lcAddrBook, "%s : %s : %s : Exit isSimValid value is %d", AddrBookLog::Now().constData(),
            AddrBookLog::BaseName(__FILE__), __func__, bValid ? 1 : 0);
     return bValid;
 }

@@ -30,7 +30,7 @@ int AddrBookLogic::GetGroups(QList<AddrBookGroup*>& listGroups, _KRVO_EN_PHONEBO
         iResult = ADDRBOOK_SDK(KRVO_PBSrv_GetGroupList, enType, groupSet.Out());
     }
     if (iResult != 0 || !groupSet.Get()) {
-        qWarning("KRVO_PBSrv_GetGroupList returned %li", long(iResult));
+        qCWarning(lcAddrBook, "KRVO_PBSrv_GetGroupList returned %li", long(iResult));
         return 1;
     }
 
@@ -63,7 +63,7 @@ int AddrBookLogic::GetGroupInfo(_KRVO_EN_PHONEBOOK_MEMORY enType, AddrBookGroup&
     GetGroups(listGroups, enType);
     int iResult = 1;
     if (listGroups.isEmpty()) {
-        qWarning("GetGroups in GetGroupInfo returns empty list");
+        qCWarning(lcAddrBook, "GetGroups in GetGroupInfo returns empty list");
     } else {
         for (const AddrBookGroup* pGroup : qAsConst(listGroups)) {
             if (pGroup->m_iID != group.m_iID)
@@ -75,7 +75,7 @@ int AddrBookLogic::GetGroupInfo(_KRVO_EN_PHONEBOOK_MEMORY enType, AddrBookGroup&
             break;
         }
         if (iResult != 0)
-            qWarning("GetGroupInfo could not find the info for the given group id");
+            qCWarning(lcAddrBook, "GetGroupInfo could not find the info for the given group id");
     }
     qDeleteAll(listGroups);
     return iResult;
@@ -131,7 +131,7 @@ int AddrBookLogic::AddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, QString strName, i
     ADDRBOOK_LOG_SCOPE();
     const int iExists = IsGroupAlreadyExists(enType, strName, iParentId);
     if (iExists != 0) {
-        qWarning("IsGroupAlreadyExists returned %li", long(iExists));
+        qCWarning(lcAddrBook, "IsGroupAlreadyExists returned %li", long(iExists));
         return iExists;
     }
 
@@ -153,7 +153,7 @@ int AddrBookLogic::UpdateGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId, Q
     ADDRBOOK_LOG_SCOPE();
     const int iExists = IsGroupAlreadyExists(enType, strNewName, iParentId, iGroupId);
     if (iExists != 0) {
-        qWarning("IsGroupAlreadyExists returned %li", long(iExists));
+        qCWarning(lcAddrBook, "IsGroupAlreadyExists returned %li", long(iExists));
         return iExists;
     }
 

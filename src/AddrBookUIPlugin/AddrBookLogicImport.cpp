@@ -18,7 +18,7 @@ int AddrBookLogic::ExportToFile(QString strPath, const QList<int>& listRecordIds
     const int iResult = ADDRBOOK_SDK(KRVO_PBSrv_ExportToFile, AddrBookSdkText::ToSdk(strPath),
                                      vecIds.data(), int(vecIds.size()), enType);
     if (iResult != 0) {
-        qWarning("KRVO_PBSrv_ExportToFile returned %li", long(iResult));
+        qCWarning(lcAddrBook, "KRVO_PBSrv_ExportToFile returned %li", long(iResult));
         return 1;
     }
     return 0;
@@ -31,11 +31,11 @@ bool AddrBookLogic::isFieldMapForProfile(const QList<int>& listFieldMap,
 {
     vecfield listFields;
     if (GetAllFields(listFields, enType) != 0 || listFields.isEmpty()) {
-        qWarning("import: the field profile of memory %d cannot be read", int(enType));
+        qCWarning(lcAddrBook, "import: the field profile of memory %d cannot be read", int(enType));
         return false;
     }
     if (listFieldMap.size() != listFields.size()) {
-        qWarning("import: the field map has %d entries, the memory %d fields",
+        qCWarning(lcAddrBook, "import: the field map has %d entries, the memory %d fields",
                  int(listFieldMap.size()), int(listFields.size()));
         return false;
     }
@@ -47,12 +47,12 @@ int AddrBookLogic::importRecordSet(const char* pszSdkName, int iSdkResult, void*
                                    _KRVO_EN_PHONEBOOK_MEMORY enType)
 {
     if (iSdkResult != 0 || !hRecordSet) {
-        qWarning("%s returned %li", pszSdkName, long(iSdkResult));
+        qCWarning(lcAddrBook, "%s returned %li", pszSdkName, long(iSdkResult));
         return 1;
     }
     const int iResult = getRecordsFromRecList(enType, hRecordSet, listRecords);
     if (iResult != 0) {
-        qWarning("getRecordsFromRecList returned %li", long(iResult));
+        qCWarning(lcAddrBook, "getRecordsFromRecList returned %li", long(iResult));
         return 1;
     }
     return 0;
@@ -98,7 +98,7 @@ bool AddrBookLogic::IsOutlookInstalled(QString strClient)
     ADDRBOOK_LOG_SCOPE();
     const QByteArray client = strClient.toLatin1();
     if (ADDRBOOK_SDK(KRVO_PBSrv_IsOutlookInstalled, client.constData()) != 0) {
-        qWarning("The api KRVO_PBSrv_IsOutlookInstalled is failed");
+        qCWarning(lcAddrBook, "The api KRVO_PBSrv_IsOutlookInstalled is failed");
         return false;
     }
     return true;

@@ -49,7 +49,7 @@ void AddrBookLogic::setMobileIndex(int iMobileIndex)
 
 int AddrBookLogic::GetAllFields(QList<AddrBookField>& listFields, _KRVO_EN_PHONEBOOK_MEMORY enType)
 {
-    qDebug("%s: %s called", AddrBookLog::Now().constData(), __func__);
+    qCDebug(lcAddrBook, "%s: %s called", AddrBookLog::Now().constData(), __func__);
     lookUpProfile(enType, listFields);
     if (!listFields.isEmpty())
         return 0;
@@ -105,7 +105,7 @@ int AddrBookLogic::GetMobileIndex()
 void AddrBookLogic::GetRegExpForNewContactDlg(_KRVO_EN_PHONEBOOK_MEMORY enType,
                                               QString& strAllowed, QString strKey)
 {
-    qDebug("%s : %s : %s : Entered", AddrBookLog::Now().constData(),
+    qCDebug(lcAddrBook, "%s : %s : %s : Entered", AddrBookLog::Now().constData(),
            AddrBookLog::BaseName(__FILE__), __func__);
     vecfield listFields;
     if (lookUpProfile(enType, listFields)) {
@@ -116,13 +116,13 @@ void AddrBookLogic::GetRegExpForNewContactDlg(_KRVO_EN_PHONEBOOK_MEMORY enType,
             }
         }
     }
-    qDebug("%s : %s : %s : Exit", AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__),
+    qCDebug(lcAddrBook, "%s : %s : %s : Exit", AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__),
            __func__);
 }
 
 int AddrBookLogic::GetAllFieldsForOutlook(QList<QString>& listKeys, _KRVO_EN_PHONEBOOK_MEMORY enType)
 {
-    qDebug("%s: %s: %s Enter ", AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__),
+    qCDebug(lcAddrBook, "%s: %s: %s Enter ", AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__),
            __func__);
     int iResult = 1;
     PBProfileEntry* pProfile = nullptr;
@@ -133,7 +133,7 @@ int AddrBookLogic::GetAllFieldsForOutlook(QList<QString>& listKeys, _KRVO_EN_PHO
         if (ADDRBOOK_SDK(KRVO_PBSrv_ProfileRelease, enType, &pProfile) == 0)
             iResult = 0;
     }
-    qDebug("%s: %s: %s Exit ", AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__),
+    qCDebug(lcAddrBook, "%s: %s: %s Exit ", AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__),
            __func__);
     return iResult;
 }

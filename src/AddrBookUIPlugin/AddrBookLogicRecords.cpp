@@ -83,7 +83,7 @@ int AddrBookLogic::GetRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId,
     ADDRBOOK_HANDLE(record, KRVO_PBSrv_AddrRecord_Release);
     const int iResult = ADDRBOOK_SDK(KRVO_PBSrv_GetAddrRecord, iRecordId, enType, record.Out());
     if (iResult != 0 || !record.Get()) {
-        qWarning("KRVO_PBSrv_GetAddrRecord returned %li and hRecord value is %d", long(iResult),
+        qCWarning(lcAddrBook, "KRVO_PBSrv_GetAddrRecord returned %li and hRecord value is %d", long(iResult),
                  record.Get() ? 1 : 0);
         return 1;
     }
@@ -99,14 +99,14 @@ int AddrBookLogic::GetRecordInGroup(QList<AddrBookRecord>& listRecords,
     vecfield listFields;
     const int iFields = GetAllFields(listFields, enType);
     if (iFields != 0 || listFields.isEmpty()) {
-        qWarning("GetAllFields returned %li with %d fields", long(iFields), int(listFields.size()));
+        qCWarning(lcAddrBook, "GetAllFields returned %li with %d fields", long(iFields), int(listFields.size()));
         return 1;
     }
 
     if (iGroupId != 0) {
         const int iResult = getRecordInRoot(listRecords, enType, iGroupId, listFields);
         if (iResult != 0) {
-            qWarning("getRecordInRoot returned %li", long(iResult));
+            qCWarning(lcAddrBook, "getRecordInRoot returned %li", long(iResult));
             return 1;
         }
         return 0;
@@ -134,11 +134,11 @@ int AddrBookLogic::getRecordInRoot(QList<AddrBookRecord>& listRecords,
 {
     ADDRBOOK_LOG_SCOPE();
     if (enType == PB_MEM_SIM || enType == PB_MEM_ME) {
-        qWarning("groups not supported for sim - enType passed to GetRecordInRoot is SIM");
+        qCWarning(lcAddrBook, "groups not supported for sim - enType passed to GetRecordInRoot is SIM");
         return 1;
     }
     if (listFields.isEmpty()) {
-        qWarning("getRecordInRoot: the memory has no field profile");
+        qCWarning(lcAddrBook, "getRecordInRoot: the memory has no field profile");
         return 1;
     }
 
@@ -150,7 +150,7 @@ int AddrBookLogic::getRecordInRoot(QList<AddrBookRecord>& listRecords,
         iResult = ADDRBOOK_SDK(KRVO_PBSrv_GetGroupList, enType, groupSet.Out());
     }
     if (!groupSet.Get()) {
-        qWarning("KRVO_PBSrv_GetGroupList returned %li and hGroupSet is null", long(iResult));
+        qCWarning(lcAddrBook, "KRVO_PBSrv_GetGroupList returned %li and hGroupSet is null", long(iResult));
         return 1;
     }
     if (iResult != 0)
@@ -174,7 +174,7 @@ int AddrBookLogic::getRecordInRoot(QList<AddrBookRecord>& listRecords,
         if (ADDRBOOK_SDK(KRVO_PBSrv_GetAddrRecord, pIds[i], enType, record.Out()) != 0)
             return 1;
         if (!record.Get()) {
-            qWarning("getRecordInRoot: no record for member %d of group %d, skipped", pIds[i],
+            qCWarning(lcAddrBook, "getRecordInRoot: no record for member %d of group %d, skipped", pIds[i],
                      iGroupId);
             continue;
         }
@@ -193,13 +193,13 @@ int AddrBookLogic::getRecordsFromRecList(_KRVO_EN_PHONEBOOK_MEMORY enType, void*
     ADDRBOOK_LOG_SCOPE();
     listRecords.clear();
     if (!hRecordSet) {
-        qWarning("failure exit in getRecordsFromRecList - hAddrRecordSet is NULL");
+        qCWarning(lcAddrBook, "failure exit in getRecordsFromRecList - hAddrRecordSet is NULL");
         return 1;
     }
     vecfield listFields;
     const int iFields = GetAllFields(listFields, enType);
     if (iFields != 0 || listFields.isEmpty()) {
-        qWarning("GetAllFields returned %li", long(iFields != 0 ? iFields : 1));
+        qCWarning(lcAddrBook, "GetAllFields returned %li", long(iFields != 0 ? iFields : 1));
         return 1;
     }
 
@@ -233,7 +233,7 @@ QString AddrBookLogic::picturePathInPhotoFolder(const QString& strPath)
     if (strPhotoDir.isEmpty() || !info.isFile())
         return QString();
     if (!info.canonicalFilePath().startsWith(strPhotoDir + QLatin1Char('/'))) {
-        qWarning("GetRecordImage: picture %s is outside %s, not handed on",
+        qCWarning(lcAddrBook, "GetRecordImage: picture %s is outside %s, not handed on",
                  qUtf8Printable(strPath), qUtf8Printable(strPhotoDir));
         return QString();
     }
@@ -307,7 +307,7 @@ int AddrBookLogic::GetAddrCapacity(_KRVO_EN_PHONEBOOK_MEMORY enType, int& iCapac
     if (ADDRBOOK_SDK(KRVO_PBSrv_GetCapacity, enType, &iCapacity) != 0)
         return 1;
     if (iCapacity < 1) {
-        qWarning("capacity is less than 0 in GetAddrCapacity");
+        qCWarning(lcAddrBook, "capacity is less than 0 in GetAddrCapacity");
         return -1;
     }
     if (ADDRBOOK_SDK(KRVO_PBSrv_GetSize, enType, &iUsed) != 0)
@@ -322,18 +322,18 @@ int AddrBookLogic::AddRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<QString> li
     vecfield listFields;
     GetAllFields(listFields, enType);
     if (listValues.size() != listFields.size()) {
-        qWarning("number of fields are not matching in AddRecord and exiting");
+        qCWarning(lcAddrBook, "number of fields are not matching in AddRecord and exiting");
         return -1;
     }
 
     ADDRBOOK_HANDLE(record, KRVO_PBSrv_AddrRecord_Release);
     int iNonEmpty = 0;
     if (!createAddrRecSetValues(enType, *record.Out(), listValues, listFields, iNonEmpty)) {
-        qWarning("createAddrRecSetValues returned false");
+        qCWarning(lcAddrBook, "createAddrRecSetValues returned false");
         return 1;
     }
     if (iNonEmpty == 0) {
-        qWarning("KRVO_PBSrv_AddAddrRec returned %li", -1L);
+        qCWarning(lcAddrBook, "KRVO_PBSrv_AddAddrRec returned %li", -1L);
         return 1;
     }
     return ADDRBOOK_SDK(KRVO_PBSrv_AddAddrRec, record.Get(), &iNewId) == 0 ? 0 : 1;
@@ -346,14 +346,14 @@ int AddrBookLogic::UpdateRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId,
     vecfield listFields;
     GetAllFields(listFields, enType);
     if (listValues.size() != listFields.size()) {
-        qWarning("number of fields are not matching in UpdateRecord and exiting");
+        qCWarning(lcAddrBook, "number of fields are not matching in UpdateRecord and exiting");
         return -1;
     }
 
     ADDRBOOK_HANDLE(record, KRVO_PBSrv_AddrRecord_Release);
     int iNonEmpty = 0;
     if (!createAddrRecSetValues(enType, *record.Out(), listValues, listFields, iNonEmpty)) {
-        qWarning("createAddrRecSetValues returned false");
+        qCWarning(lcAddrBook, "createAddrRecSetValues returned false");
         return 1;
     }
     return ADDRBOOK_SDK(KRVO_PBSrv_UpdateAddrRec, record.Get(), iRecordId) == 0 ? 0 : 1;

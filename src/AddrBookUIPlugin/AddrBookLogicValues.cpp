@@ -35,7 +35,7 @@ bool AddrBookLogic::cutValue(const AddrBookField& field, QString& strValue)
     if (iMaxLen < 0 || strValue.length() <= iMaxLen)
         return true;
     if (mustNotBeCut(field)) {
-        qWarning("value of field %s is %d characters long, the field holds %d: refused",
+        qCWarning(lcAddrBook, "value of field %s is %d characters long, the field holds %d: refused",
                  qUtf8Printable(field.m_strKey), int(strValue.length()), iMaxLen);
         return false;
     }
@@ -53,7 +53,7 @@ bool AddrBookLogic::createAddrRecSetValues(_KRVO_EN_PHONEBOOK_MEMORY enType, voi
     ADDRBOOK_LOG_SCOPE();
     const int iCreate = ADDRBOOK_SDK(KRVO_PBSrv_CreateAddrRecord, enType, &hRecord);
     if (iCreate != 0) {
-        qWarning("KRVO_PBSrv_CreateAddrRecord returned %li", long(iCreate));
+        qCWarning(lcAddrBook, "KRVO_PBSrv_CreateAddrRecord returned %li", long(iCreate));
         return false;
     }
 
@@ -74,7 +74,7 @@ bool AddrBookLogic::createAddrRecSetValues(_KRVO_EN_PHONEBOOK_MEMORY enType, voi
         const int iSet = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecord_SetValue, hRecord, key.constData(),
                                       AddrBookSdkText::ToSdk(strValue));
         if (iSet != 0) {
-            qWarning("KRVO_PBSrv_AddrRecord_SetValue returned %li", long(iSet));
+            qCWarning(lcAddrBook, "KRVO_PBSrv_AddrRecord_SetValue returned %li", long(iSet));
             return false;
         }
     }

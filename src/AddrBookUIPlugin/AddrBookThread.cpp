@@ -53,7 +53,7 @@ void AddrBookThread::SetOperation(_ADDRBOOK_OPERATION_TYPE enOperation,
     m_iGroupId = iGroupId;
     m_listRecords = listRecords;
     m_bStop = false;
-    qDebug("%s: %s: %s Exit:record count %d", AddrBookLog::Now().constData(), sourceFile(),
+    qCDebug(lcAddrBook, "%s: %s: %s Exit:record count %d", AddrBookLog::Now().constData(), sourceFile(),
            __func__, static_cast<int>(m_listRecords.count()));
 }
 
@@ -281,7 +281,7 @@ bool AddrBookThread::addOne(AddrBookLogic* plogic, const AddrBookRecord& record,
         && plogic->AddAddrToGroup(PB_MEM_LOCAL, iNewId, m_iGroupId) != 0) {
         // The record is stored all the same; counting it as failed would make the window's
         // capacity wrong and a retry would store it twice.
-        qWarning("%s: %s: %s record %d stored but not put into group %d",
+        qCWarning(lcAddrBook, "%s: %s: %s record %d stored but not put into group %d",
                  AddrBookLog::Now().constData(), sourceFile(), __func__, iNewId, m_iGroupId);
     }
     return bStored;
@@ -308,7 +308,7 @@ bool AddrBookThread::moveOne(AddrBookLogic* plogic, const AddrBookRecord& record
 bool AddrBookThread::undoMoveCopy(AddrBookLogic* plogic, AddrBookRecord& copy, int iSourceId)
 {
     if (plogic->DelRecord(m_enTo, copy.m_iID) != 0) {
-        qWarning("%s: %s: record %d moved but its source %d could not be deleted",
+        qCWarning(lcAddrBook, "%s: %s: record %d moved but its source %d could not be deleted",
                  AddrBookLog::Now().constData(), sourceFile(), copy.m_iID, iSourceId);
         return false;
     }
@@ -337,7 +337,7 @@ void AddrBookThread::waitForSlot(std::unique_lock<std::mutex>& lock)
 
 void AddrBookThread::logRecordIndex(const char* pszFunction, int iIndex) const
 {
-    qDebug("%s: %s: %s i:%d", AddrBookLog::Now().constData(), sourceFile(), pszFunction,
+    qCDebug(lcAddrBook, "%s: %s: %s i:%d", AddrBookLog::Now().constData(), sourceFile(), pszFunction,
            iIndex);
 }
 
@@ -375,7 +375,7 @@ void AddrBookThread::readNodes()
 void AddrBookThread::readGroups()
 {
     ADDRBOOK_LOG_SCOPE();
-    qDebug("%s: %s: %s called", AddrBookLog::Now().constData(), sourceFile(), __func__);
+    qCDebug(lcAddrBook, "%s: %s: %s called", AddrBookLog::Now().constData(), sourceFile(), __func__);
     AddrBookLogic* plogic = AddrBookLogic::Instance();
     if (!plogic || m_listGroups.isEmpty() || m_bStop)
         return;
@@ -444,7 +444,7 @@ int AddrBookThread::readRecords(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId,
         return readMemory(enType, listFields, listRecords, bReport);
     const int iResult = readGroup(enType, iGroupId, listFields, listRecords, bReport);
     if (iResult != 0) {
-        qWarning("%s: %s: %s: getRecordInRoot returned %li", AddrBookLog::Now().constData(),
+        qCWarning(lcAddrBook, "%s: %s: %s: getRecordInRoot returned %li", AddrBookLog::Now().constData(),
                  sourceFile(), __func__, static_cast<long>(iResult));
     }
     return iResult;

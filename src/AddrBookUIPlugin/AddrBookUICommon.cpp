@@ -32,7 +32,7 @@ QString AddrBookUICommon::GetNodeText(ADDRBOOK_TYPE enType)
     case PB_MEM_ME:
         return Change::tr(QStringLiteral("IDS_NV"), QStringLiteral("AddrBookUIPlugin"));
     default:
-        qDebug("QString AddrBookUICommon::GetNodeText(ADDRBOOK_TYPE enType) compilation fix in qt");
+        qCDebug(lcAddrBook, "QString AddrBookUICommon::GetNodeText(ADDRBOOK_TYPE enType) compilation fix in qt");
         return QString();
     }
 }

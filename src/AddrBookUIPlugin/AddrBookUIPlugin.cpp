@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "AddrBookLog.h"
 #include "AddrBookUIService.h"
 
 #ifndef ADDRBOOK_PLUGIN_BUILD_KEY
@@ -12,7 +13,7 @@ namespace {
 
 void logCalled(const char* pszOperation)
 {
-    qDebug("%s: %s called", __FILE__, pszOperation);
+    qCDebug(lcAddrBook, "%s: %s called", __FILE__, pszOperation);
 }
 
 // Set by OnDestroy, cleared by Init: calls that arrive after the host destroyed the
@@ -135,11 +136,11 @@ bool CAddrBookUIPlugin::QueryInterface(int id, QObject** out)
 
 void CAddrBookUIPlugin::UnSDKRegisterEvent()
 {
-    qDebug("%s: %s called", __FILE__, __func__);
+    qCDebug(lcAddrBook, "%s: %s called", __FILE__, __func__);
     // Only a service that is already there has callbacks to unregister.
     if (CAddrBookUIService* pService = CAddrBookUIService::existingInstance())
         pService->unSDKRegisterEvent();
-    qDebug("%s: %s exit", __FILE__, __func__);
+    qCDebug(lcAddrBook, "%s: %s exit", __FILE__, __func__);
 }
 
 void CAddrBookUIPlugin::Release()

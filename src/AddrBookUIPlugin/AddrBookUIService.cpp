@@ -99,7 +99,7 @@ int CAddrBookUIService::buildWindow(QWidget* parent)
 
     PBTreeWidget* pTree = pWindow->m_ptreePhonebook;
     if (!pTree || !pTree->m_pitemShown) {
-        qWarning("%s: %s: %s: the window has no tree node to show", AddrBookLog::Now().constData(),
+        qCWarning(lcAddrBook, "%s: %s: %s: the window has no tree node to show", AddrBookLog::Now().constData(),
                  AddrBookLog::BaseName(__FILE__), __func__);
         return ADDRBOOK_BUILD_FAILED;
     }
@@ -121,7 +121,7 @@ bool CAddrBookUIService::createWindow(QWidget* parent)
     ADDRBOOK_LOG_SCOPE();
     if (constructDialog(parent) == ADDRBOOK_BUILD_FAILED)
         return false;
-    qDebug("%s: %s: %s: network service %s", AddrBookLog::Now().constData(),
+    qCDebug(lcAddrBook, "%s: %s: %s: network service %s", AddrBookLog::Now().constData(),
            AddrBookLog::BaseName(__FILE__), __func__, isNetworkServiceUp() ? "up" : "down");
     return true;
 }
@@ -135,7 +135,7 @@ bool CAddrBookUIService::ShowWindow(QWidget* parent, QRect& rect)
         pWindow->SetTreeFocus();
         pWindow->resize(rect.width(), rect.height());
         pWindow->move(rect.topLeft());
-        qDebug("%s, %s: %s: %s rect: x=%d, y=%d, width=%d, height=%d",
+        qCDebug(lcAddrBook, "%s, %s: %s: %s rect: x=%d, y=%d, width=%d, height=%d",
                AddrBookLog::Now().constData(), __FILE__, "ShowWindow", "CAddrBookUIPlugin",
                pWindow->x(), pWindow->y(), pWindow->width(), pWindow->height());
         pWindow->setContentsMargins(4, 0, 4, 0);
@@ -143,7 +143,7 @@ bool CAddrBookUIService::ShowWindow(QWidget* parent, QRect& rect)
         pWindow->show();
         pWindow->lower();
     } else {
-        qWarning("CreateWindow failed inside the function ShowWindow");
+        qCWarning(lcAddrBook, "CreateWindow failed inside the function ShowWindow");
     }
     return bCreated;
 }
@@ -171,14 +171,14 @@ int CAddrBookUIService::DoModal()
 
 void CAddrBookUIService::unSDKRegisterEvent()
 {
-    qDebug("%s: %s called", __FILE__, __func__);
+    qCDebug(lcAddrBook, "%s: %s called", __FILE__, __func__);
     // Asks the window for the logic it made rather than AddrBookLogic::Instance(), which
     // would create the logic just to unregister it. A half-built window counts too: its
     // logic may already have registered.
     AddrBookLogic* pLogic = m_pAddrBookDlg ? m_pAddrBookDlg->GetAddrbookLogic() : nullptr;
     if (pLogic)
         pLogic->unSDKRegisterEvent();
-    qDebug("%s: %s exit", __FILE__, __func__);
+    qCDebug(lcAddrBook, "%s: %s exit", __FILE__, __func__);
 }
 
 int CAddrBookUIService::Notify(unsigned int id, unsigned int param1, unsigned int param2)
@@ -211,7 +211,7 @@ bool CAddrBookUIService::SaveNumberToAddrBook(QString number, QWidget* parent)
     Q_UNUSED(parent);
     if (!ensureWindow())
         return false;
-    qWarning("%s: %s: %s: the window cannot create contacts yet", AddrBookLog::Now().constData(),
+    qCWarning(lcAddrBook, "%s: %s: %s: the window cannot create contacts yet", AddrBookLog::Now().constData(),
              AddrBookLog::BaseName(__FILE__), __func__);
     return false;
 }
@@ -222,7 +222,7 @@ void CAddrBookUIService::SearchMobile(QString number, QString name, int& count, 
     Q_UNUSED(name);
     Q_UNUSED(count);
     Q_UNUSED(exact);
-    qDebug("%s: %s called", __FILE__, __func__);
+    qCDebug(lcAddrBook, "%s: %s called", __FILE__, __func__);
 }
 
 bool CAddrBookUIService::OpenNumSelectDlg(bool multi, FIELD_TYPE type, QList<QString>& numbers)
@@ -235,7 +235,7 @@ bool CAddrBookUIService::OpenNumSelectDlg(bool multi, FIELD_TYPE type, QList<QSt
     AddrBookDlg* pWindow = GetWindow();
     if (!pWindow->parent())
         pWindow->setParent(CommonUtils::GetMainWindow());
-    qWarning("%s: %s: %s: the window has no number picker yet", AddrBookLog::Now().constData(),
+    qCWarning(lcAddrBook, "%s: %s: %s: the window has no number picker yet", AddrBookLog::Now().constData(),
              AddrBookLog::BaseName(__FILE__), __func__);
     return false;
 }
@@ -246,7 +246,7 @@ bool CAddrBookUIService::SaveNumberToSIM(QString number, QWidget* parent)
     Q_UNUSED(parent);
     if (!ensureWindow())
         return false;
-    qWarning("%s: %s: %s: the window cannot create contacts yet", AddrBookLog::Now().constData(),
+    qCWarning(lcAddrBook, "%s: %s: %s: the window cannot create contacts yet", AddrBookLog::Now().constData(),
              AddrBookLog::BaseName(__FILE__), __func__);
     return false;
 }
@@ -267,7 +267,7 @@ bool CAddrBookUIService::SaveEmail(QString address)
     Q_UNUSED(address);
     if (!GetWindow())
         return false;
-    qWarning("%s: %s: %s: the window cannot create contacts yet", AddrBookLog::Now().constData(),
+    qCWarning(lcAddrBook, "%s: %s: %s: the window cannot create contacts yet", AddrBookLog::Now().constData(),
              AddrBookLog::BaseName(__FILE__), __func__);
     return false;
 }
