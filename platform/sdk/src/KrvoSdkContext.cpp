@@ -20,14 +20,18 @@ KrvoSdkContext& KrvoSdkContext::Instance()
     return instance;
 }
 
-KrvoSdkContext::KrvoSdkContext()
+void KrvoSdkContext::ensureOpen()
 {
+    if (m_bOpened.load(std::memory_order_acquire))
+        return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    openLocked(defaultFolder());
+    if (!m_bOpened.load(std::memory_order_relaxed))
+        openLocked(defaultFolder());
 }
 
 int KrvoSdkContext::openLocked(const QString& folder)
 {
+    m_bOpened.store(true, std::memory_order_release);
     m_folder = QDir::cleanPath(QDir(folder).absolutePath());
     m_store.Close();
     if (!QDir().mkpath(m_folder)) {
@@ -48,6 +52,7 @@ int KrvoSdkContext::SetDataDirectory(const QString& folder)
 
 QString KrvoSdkContext::DataDirectory()
 {
+    ensureOpen();
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_folder;
 }
