@@ -327,11 +327,6 @@ QString AddrBookDlg::pluginFile(const QString& strRelative) const
     return CommonUtils::GetPluginLibraryPath() + strRelative;
 }
 
-void AddrBookDlg::updateCurrentMemoryAndGroup()
-{
-    getGroupId(m_enCurrentMemory, m_iCurrentGroupId);
-}
-
 // ---------------------------------------------------------------------------------------
 // Tree
 
@@ -351,8 +346,7 @@ void AddrBookDlg::createTreeWidget()
     m_ptreePhonebook->setExpandsOnDoubleClick(true);
     m_ptreePhonebook->setRootIsDecorated(false);
 
-    connect(m_ptreePhonebook, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* pitem, int) { OnTreeClicked(pitem); });
+    connect(m_ptreePhonebook, &QTreeWidget::itemClicked, this, &AddrBookDlg::OnTreeClicked);
 }
 
 void AddrBookDlg::InitTree()
@@ -690,20 +684,18 @@ void AddrBookDlg::swapLocalAndSimRoots(QTreeWidgetItem* pitemClicked)
         if (m_ptreePhonebook->indexOfTopLevelItem(m_pitemLocalRoot) == 0) {
             reorder(m_pitemSimRoot, m_pitemLocalRoot);
             m_ptreePhonebook->setCurrentItem(m_pitemLocalRoot);
+            m_pitemLocalRoot->setExpanded(true);
+            m_pitemSimRoot->setExpanded(false);
         }
-        m_pitemLocalRoot->setExpanded(true);
-        m_pitemSimRoot->setExpanded(false);
+        // The icons are set on every click of Local, reordered or not.
         setRootIcon(m_pitemSimRoot, QString::fromLatin1(ICON_SIM_DISABLED));
         setRootIcon(m_pitemLocalRoot, QString::fromLatin1(ICON_LOCAL));
     } else if (pitemClicked == m_pitemSimRoot) {
-        const bool bReorder = m_ptreePhonebook->indexOfTopLevelItem(m_pitemSimRoot) == 0;
-        if (bReorder) {
+        if (m_ptreePhonebook->indexOfTopLevelItem(m_pitemSimRoot) == 0) {
             reorder(m_pitemLocalRoot, m_pitemSimRoot);
             m_ptreePhonebook->setCurrentItem(m_pitemSimRoot);
-        }
-        m_pitemSimRoot->setExpanded(true);
-        m_pitemLocalRoot->setExpanded(false);
-        if (bReorder) {
+            m_pitemSimRoot->setExpanded(true);
+            m_pitemLocalRoot->setExpanded(false);
             setRootIcon(m_pitemLocalRoot, QString::fromLatin1(ICON_LOCAL_DISABLED));
             setRootIcon(m_pitemSimRoot, QString::fromLatin1(ICON_SIM));
         }
@@ -1090,10 +1082,10 @@ void AddrBookDlg::OnAddContactToTable(int enType, quintptr iData, int iGroupid, 
     if (m_enReadOperation == ADDRBOOK_OPERATION_SEARCH_TABLE) {
         if (iColumnCount < 1)
             return;
-        const int iValues = std::min<int>(iColumnCount, pRecord->m_listData.size());
+        // A value the record lacks counts as empty, so an empty search text keeps every record.
         bool bMatch = false;
-        for (int c = 0; c < iValues && !bMatch; ++c)
-            bMatch = pRecord->m_listData.at(c).contains(m_strSearchText, Qt::CaseInsensitive);
+        for (int c = 0; c < iColumnCount && !bMatch; ++c)
+            bMatch = pRecord->m_listData.value(c).contains(m_strSearchText, Qt::CaseInsensitive);
         if (!bMatch)
             return;
     }

@@ -100,8 +100,6 @@ public:
     // Right pane and small helpers
     void createNewRightPane();
     void setArabicLanguage();
-    // The memory and group of the current node become the ones the window works on.
-    void updateCurrentMemoryAndGroup();
 
     // A SIM or card node's caption: the name, then "(used/capacity)" after a successful
     // capacity read that found either non-zero (a negative used count shows as 0).

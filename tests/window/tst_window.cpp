@@ -260,6 +260,10 @@ private slots:
         ptable->selectRow(1);
         QCOMPARE(spySelection.size(), 1);
         QCOMPARE(ptable->selectedItems().first()->text(), QStringLiteral("Ben"));
+        // The table turns its own clicked() into itemClicked() through a connection to itself.
+        QSignalSpy spyItemClicked(ptable, &QTableWidget::itemClicked);
+        emit ptable->clicked(ptable->model()->index(1, 0));
+        QCOMPARE(spyItemClicked.size(), 1);
 
         emit ptable->horizontalHeader()->sectionClicked(2);
         const TreeNodeData* pData = GetTreeNodeData(m_pWindow->m_ptreePhonebook->currentItem());
