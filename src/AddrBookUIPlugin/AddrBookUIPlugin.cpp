@@ -157,8 +157,9 @@ int CAddrBookUIPlugin::GetLastError()
 void CAddrBookUIPlugin::OnDestroy()
 {
     logCalled(__func__);
-    CAddrBookUIService::Destroy();
+    // Refused from here on, also while the window is being torn down below.
     s_bDestroyedByHost = true;
+    CAddrBookUIService::Destroy();
 }
 
 int CAddrBookUIPlugin::Notify(unsigned int id, unsigned int param1, unsigned int param2)

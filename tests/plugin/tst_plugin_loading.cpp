@@ -94,8 +94,11 @@ void TestPluginLoading::verificationData()
     QCOMPARE(listLines.at(0), QStringLiteral("pattern=QT_PLUGIN_VERIFICATION_DATA"));
     QCOMPARE(listLines.at(1), QStringLiteral("version=" QT_VERSION_STR));
     QCOMPARE(listLines.at(2), QStringLiteral("debug=false"));
+    // Processor, system, compiler and configuration, as in Qt's own build keys.
     QVERIFY(listLines.at(3).startsWith(QStringLiteral("buildkey=")));
-    QVERIFY(listLines.at(3).size() > int(qstrlen("buildkey=")));
+    const QStringList listKey = listLines.at(3).mid(int(qstrlen("buildkey="))).split(QLatin1Char(' '));
+    QCOMPARE(listKey.size(), 4);
+    QCOMPARE(listKey.at(3), QStringLiteral("full-config"));
 }
 
 void TestPluginLoading::interfaceCasts_data()

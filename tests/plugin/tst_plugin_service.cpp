@@ -324,6 +324,15 @@ void TestAddrBookUIService::notifyIds()
 void TestAddrBookUIService::requestsBeforeWindow()
 {
     CAddrBookUIService* pService = newServiceWithoutWindow();
+    // Without a window nothing was registered: unregistering makes no logic to ask the SDK.
+    // A pending fault on the SDK's unregister call is still there afterwards.
+    const int iFaultResult = 99;
+    QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UnRegisterPBCallback", iFaultResult, 1), 0);
+    pService->unSDKRegisterEvent();
+    const int iUnregister = KRVO_PBSrv_UnRegisterPBCallback(&AddrBookLogic::OnDeviceMgrInitEvent);
+    KRVO_Sim_ClearFaults();
+    QCOMPARE(iUnregister, iFaultResult);
+
     QVERIFY(!pService->SaveEmail(QStringLiteral("a@example.org")));
     QCOMPARE(pService->GetNumberHeadImage(QStringLiteral("12345")), QString());
     int iCount = 7;
