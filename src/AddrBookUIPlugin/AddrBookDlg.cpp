@@ -32,6 +32,7 @@
 #include "TableDelegate.h"
 #include "TableRowData.h"
 #include "ToolBarLogic.h"
+#include "TreeDelegate.h"
 #include "TreeNodeData.h"
 #include "UITableItem.h"
 
@@ -94,7 +95,7 @@ AddrBookDlg::AddrBookDlg()
       m_pitemNvRoot(nullptr), m_pitemLastClicked(nullptr), m_psplitterPreview(nullptr),
       m_ptableContacts(nullptr), m_ptablePrevious(nullptr), m_ptextPreview(nullptr),
       m_pLogic(nullptr), m_pwidgetToolBar(nullptr), m_pSearchEdit(nullptr),
-      m_pdlgContactForm(nullptr), m_pwidgetTableContainer(nullptr),
+      m_pdlgContactForm(nullptr), m_pPluginContainer(nullptr), m_pwidgetTableContainer(nullptr),
       m_playoutTableContainer(nullptr), m_playoutPreviewRow(nullptr), m_playoutTreeRow(nullptr),
       m_pwidgetRightPane(nullptr), m_playoutRightPane(nullptr), m_bSimConnected(false),
       m_bNetworkUp(false), m_bRadioOff(false), m_bSortPreserve(true), m_bPreviewEmpty(true),
@@ -224,15 +225,28 @@ AddrBookDlg* AddrBookDlg::InitWindow(QWidget* /*parent*/)
     if (m_pLogic)
         m_bNetworkUp = m_pLogic->GetSystemModeStatus();
 
+    if (m_pLogic) {
+        connect(m_pLogic, &AddrBookLogic::signalSimStatus, this, &AddrBookDlg::OnSimStatusChanged);
+        connect(m_pLogic, &AddrBookLogic::signalAddrBookSimReady, this,
+                &AddrBookDlg::OnAddrBookSimReady);
+        connect(m_pLogic, &AddrBookLogic::signalAddrBookDeviceReady, this,
+                &AddrBookDlg::OnAddrBookDeviceReady);
+        connect(m_pLogic, &AddrBookLogic::signalDeviceConnected, this,
+                &AddrBookDlg::OnDeviceStatusChanged);
+        connect(m_pLogic, &AddrBookLogic::signalNetStatus, this, &AddrBookDlg::OnNetStatusChanged);
+    }
     connect(m_psplitterMain, &QSplitter::splitterMoved, this, &AddrBookDlg::OnSplitterMoved);
 
+    // Only now, with the slots connected, may SDK events arrive.
     if (m_pLogic)
         m_pLogic->RegisterCallbacks();
 
     int iHardwareOn = 0;
     int iSoftwareOn = 0;
-    if (ADDRBOOK_SDK(KRVO_DevSrv_GetRFSwitch, &iHardwareOn, &iSoftwareOn) == 0)
+    if (ADDRBOOK_SDK(KRVO_DevSrv_GetRFSwitch, &iHardwareOn, &iSoftwareOn) == 0) {
+        OnRFStatusChanged(!(iHardwareOn == 1 && iSoftwareOn == 1));
         setCorrectTreeWidth();
+    }
 
     return this;
 }
@@ -337,6 +351,8 @@ void AddrBookDlg::createTreeWidget()
         return;
     }
     m_ptreePhonebook = new PBTreeWidget(m_psplitterPreview);
+    TreeDelegate* pDelegate = new TreeDelegate(m_ptreePhonebook);
+    m_ptreePhonebook->setItemDelegate(pDelegate);
     m_ptreePhonebook->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_ptreePhonebook->setAcceptDrops(true);
     m_ptreePhonebook->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -347,6 +363,10 @@ void AddrBookDlg::createTreeWidget()
     m_ptreePhonebook->setRootIsDecorated(false);
 
     connect(m_ptreePhonebook, &QTreeWidget::itemClicked, this, &AddrBookDlg::OnTreeClicked);
+    connect(pDelegate, &QAbstractItemDelegate::closeEditor, this, &AddrBookDlg::OnEditorClosed);
+    connect(m_ptreePhonebook, &PBTreeWidget::newGroup, this, &AddrBookDlg::OnNewGroupClicked);
+    connect(m_ptreePhonebook, &PBTreeWidget::deleteGroup, this, &AddrBookDlg::OnDeleteGroupClicked);
+    connect(m_ptreePhonebook, &PBTreeWidget::renameGroup, this, &AddrBookDlg::OnRenameGroupClicked);
 }
 
 void AddrBookDlg::InitTree()
@@ -833,6 +853,7 @@ void AddrBookDlg::enableSimNode(bool bCheckSim)
         return;
     qCDebug(lcAddrBook, "%s: %s: %s Sim node added isNeedCheckSim value is:%d", AddrBookLog::Now().constData(),
            AddrBookLog::BaseName(__FILE__), __func__, bCheckSim);
+    broadcastMsg(ADDRBOOK_NOTIFY_SIM_NODE, 1, 0);
     m_pitemSimRoot->setFlags(m_pitemSimRoot->flags() | Qt::ItemIsEnabled);
     // What the tree shows: a later "SIM invalid" must find the SIM connected.
     m_bSimConnected = true;
@@ -843,6 +864,7 @@ void AddrBookDlg::addNvNode()
 {
     qCDebug(lcAddrBook, "%s: %s: %s NV node added", AddrBookLog::Now().constData(),
            AddrBookLog::BaseName(__FILE__), __func__);
+    broadcastMsg(ADDRBOOK_NOTIFY_NV_NODE, 1, 0);
     if (!m_pitemNvRoot)
         addTreeNode(&m_pitemNvRoot, PB_MEM_ME);
     hideMultiModeNode(m_pitemNvRoot);
@@ -1149,6 +1171,17 @@ void AddrBookDlg::clearTable(AddrBookTableWidget* ptable)
 {
     if (!ptable)
         return;
+    clearTableRows(ptable);
+    delete ptable->itemDelegate();
+    for (int c = 0; c < ptable->columnCount(); ++c)
+        delete ptable->takeHorizontalHeaderItem(c);
+}
+
+// Frees the rows and their cell records; the table keeps its columns and delegate.
+void AddrBookDlg::clearTableRows(AddrBookTableWidget* ptable)
+{
+    if (!ptable)
+        return;
     for (int r = 0; r < ptable->rowCount(); ++r) {
         for (int c = 0; c < ptable->columnCount(); ++c) {
             QTableWidgetItem* pitem = ptable->item(r, c);
@@ -1157,9 +1190,6 @@ void AddrBookDlg::clearTable(AddrBookTableWidget* ptable)
     }
     // Removing the rows deletes their cells in one go.
     ptable->setRowCount(0);
-    delete ptable->itemDelegate();
-    for (int c = 0; c < ptable->columnCount(); ++c)
-        delete ptable->takeHorizontalHeaderItem(c);
 }
 
 void AddrBookDlg::addContactToTable(_KRVO_EN_PHONEBOOK_MEMORY enType, const AddrBookRecord& record,

@@ -13,6 +13,7 @@ class AddrBookTableWidget;
 class AddrBookEditDlg;
 class AddrBookWaitingDlg;
 class PBTreeWidget;
+class PluginContainer;
 class SearchLineEdit;
 class UITableItem;
 class QHBoxLayout;
@@ -22,6 +23,16 @@ class QSplitter;
 class QTextBrowser;
 class QTreeWidgetItem;
 class QVBoxLayout;
+
+// Notifications the window sends through the host's notify service: contact changes are
+// pushed once per phone number, node changes broadcast with 1 (there) or 0 (gone).
+enum : unsigned int {
+    ADDRBOOK_NOTIFY_CONTACT_ADDED = 288,
+    ADDRBOOK_NOTIFY_CONTACT_EDITED = 289,
+    ADDRBOOK_NOTIFY_CONTACT_DELETED = 290,
+    ADDRBOOK_NOTIFY_SIM_NODE = 291,
+    ADDRBOOK_NOTIFY_NV_NODE = 292
+};
 
 // The address book's main window: the tree of memories and groups, the contact table
 // filled in the background for the chosen node, the hidden preview and the read-only
@@ -58,6 +69,25 @@ public:
     QTreeWidgetItem* GetSimRoot() const { return m_pitemSimRoot; }
     QTreeWidgetItem* GetNvRoot() const { return m_pitemNvRoot; }
     bool IsSimConnected() const { return m_bSimConnected; }
+    bool IsNetworkUp() const { return m_bNetworkUp; }
+    bool IsRadioOff() const { return m_bRadioOff; }
+    bool IsCallPermitted() const { return m_bCallPermitted; }
+
+    // Device, SIM, network and call state reported by the host's notifications
+    void setCallPermission(bool bPermitted);
+    void OnSimDisabled(bool bDisabled);
+    void OnSysmodeChanged();
+
+    // Host notifications and sibling plug-ins
+    QObject* getPlugin(const QString& strPluginId, int iFlags);
+    bool checkPluginLoad(const QString& strPluginId);
+    void pushNotify(unsigned int uiId, unsigned int uiParam1, unsigned int uiParam2);
+    void broadcastMsg(unsigned int uiId, unsigned int uiParam1, unsigned int uiParam2);
+    void copyContactsForPushNotify(QList<AddrBookRecord>& listRecords,
+                                   _KRVO_EN_PHONEBOOK_MEMORY enType);
+    void sendNotifyToSMS(int iRecordId, unsigned int uiId);
+    void LaunchAddrBookUIPlugin();
+    bool isPhoneField(const QString& strCaptionId);
 
     // Tree (nodes, captions, selection)
     void addTreeNode(QTreeWidgetItem** ppitem, _KRVO_EN_PHONEBOOK_MEMORY enType);
@@ -105,7 +135,22 @@ public:
     // capacity read that found either non-zero (a negative used count shows as 0).
     static QString NodeCaption(const QString& strName, int iResult, int iCapacity, int iUsed);
 
+    // Local groups: the name editor and the group writes (AddrBookDlgGroups.cpp)
+    bool saveGroupName(QString& strName, QTreeWidgetItem* pitem);
+    void CloseEditor();
+    // Usage report for the host's update agent (AddrBookDlgUsageReport.cpp)
+    bool SavePBInfoForAgent(QString strItemName, QString strTag, QString strValue);
+    static QString UsageReportFile();
+
 public slots:
+    // Device, SIM, network and radio state reported by the logic
+    void OnNetStatusChanged(bool bUp);
+    void OnRFStatusChanged(bool bRadioOff);
+    void OnSimStatusChanged(bool bUsable);
+    void OnDeviceStatusChanged(bool bConnected);
+    void OnAddrBookSimReady();
+    void OnAddrBookDeviceReady();
+
     void OnTreeClicked(QTreeWidgetItem* itemwidget);
     void OnAddContactToTable(int enType, quintptr iData, int iGroupid, int iCurrentRow,
                              int iColumnCount);
@@ -113,11 +158,21 @@ public slots:
     void OnHeaderClicked(int iLogicalIndex);
     void OnSplitterMoved(int, int);
 
+    // Local groups
+    void OnNewGroupClicked();
+    void OnRenameGroupClicked();
+    void OnDeleteGroupClicked();
+    void OnEditorClosed(QWidget* editor);
+    void OnShortKeyNewGroup();
+    void OnShortKeyRenameGroup();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class TestAddrBookWindow;
+    friend class TestAddrBookGroups;
+    friend class TestAddrBookStatus;
 
     AddrBookDlg();
     Q_DISABLE_COPY(AddrBookDlg)
@@ -131,6 +186,10 @@ private:
     void addNvNode();
     void hideMultiModeNode(QTreeWidgetItem* pitem);
     void freeNodeData(QTreeWidgetItem* pitem);
+    void disableSimNode();
+    void removeRootNode(QTreeWidgetItem*& pitemRoot, unsigned int uiNotifyId, const char* pszLog);
+    bool isCurrentNode(const QTreeWidgetItem* pitem) const;
+    void clearTableRows(AddrBookTableWidget* ptable);
     static bool isInSubtree(const QTreeWidgetItem* pitem, const QTreeWidgetItem* pitemTop);
     QString pluginFile(const QString& strRelative) const;
     void saveTableState();
@@ -165,6 +224,9 @@ private:
     AddrBookRecord m_recordShown;
     int m_iEditedRow;
     bool m_bNewContactAllowed;
+    // Contacts whose phone numbers wait to be pushed to the host: per entry the record id
+    // and only its non-empty phone values.
+    QList<AddrBookRecord> m_listPushNotifyRecords;
     bool m_bCallPermitted;
     QWidget* m_pwidgetLeftColumn;
     QHBoxLayout* m_playoutCentral;
@@ -183,6 +245,7 @@ private:
     QWidget* m_pwidgetToolBar;
     SearchLineEdit* m_pSearchEdit;
     AddrBookEditDlg* m_pdlgContactForm;
+    PluginContainer* m_pPluginContainer;
     QWidget* m_pwidgetTableContainer;
     QVBoxLayout* m_playoutTableContainer;
     QHBoxLayout* m_playoutPreviewRow;
@@ -208,6 +271,15 @@ private:
     bool m_bHideMultiModeNodes;
     // Set by the destructor: queued results it delivers only free what they carry.
     bool m_bDestroying;
+
+    // Group-name editing: the node being named, its caption before a rename (empty while a
+    // new group is named) and where a new group goes.
+    QTreeWidgetItem* m_pitemEditedGroup = nullptr;
+    QString m_strGroupNameBeforeEdit;
+    QTreeWidgetItem* m_pitemNewGroupParent = nullptr;
+    int m_iNewGroupParentId = 0;
+    bool m_bNewGroupPending = false;
+    bool m_bClosingEditor = false;
 };
 
 #endif

@@ -18,7 +18,18 @@ constexpr int ADDRBOOK_BUILD_FAILED = 13;
 
 // Host notifications the window reacts to.
 enum : unsigned int {
-    HOST_NOTIFY_LANGUAGE_CHANGED = 320
+    HOST_NOTIFY_LANGUAGE_CHANGED = 320,
+    HOST_NOTIFY_NET_SERVICE_STATE = 515,
+    HOST_NOTIFY_NET_SERVICE_DOWN = 576,
+    HOST_NOTIFY_NET_SERVICE_UP = 577,
+    HOST_NOTIFY_SIM_ENABLED = 578,
+    HOST_NOTIFY_SIM_DISABLED = 579,
+    HOST_NOTIFY_SIM_ENABLED_AGAIN = 581,
+    HOST_NOTIFY_CALL_NOT_PERMITTED_FIRST = 784,
+    HOST_NOTIFY_CALL_NOT_PERMITTED_SECOND = 785,
+    HOST_NOTIFY_CALL_NOT_PERMITTED_THIRD = 786,
+    HOST_NOTIFY_CALL_PERMITTED = 787,
+    HOST_NOTIFY_SYSTEM_MODE_CHANGED = 4101
 };
 
 } // namespace
@@ -121,8 +132,11 @@ bool CAddrBookUIService::createWindow(QWidget* parent)
     ADDRBOOK_LOG_SCOPE();
     if (constructDialog(parent) == ADDRBOOK_BUILD_FAILED)
         return false;
+    const bool bNetworkUp = isNetworkServiceUp();
     qCDebug(lcAddrBook, "%s: %s: %s: network service %s", AddrBookLog::Now().constData(),
-           AddrBookLog::BaseName(__FILE__), __func__, isNetworkServiceUp() ? "up" : "down");
+           AddrBookLog::BaseName(__FILE__), __func__, bNetworkUp ? "up" : "down");
+    if (AddrBookDlg* pWindow = GetWindow())
+        pWindow->OnNetStatusChanged(bNetworkUp);
     return true;
 }
 
@@ -183,7 +197,6 @@ void CAddrBookUIService::unSDKRegisterEvent()
 
 int CAddrBookUIService::Notify(unsigned int id, unsigned int param1, unsigned int param2)
 {
-    Q_UNUSED(param1);
     Q_UNUSED(param2);
     AddrBookDlg* pWindow = GetWindow();
     if (!pWindow)
@@ -191,6 +204,33 @@ int CAddrBookUIService::Notify(unsigned int id, unsigned int param1, unsigned in
     switch (id) {
     case HOST_NOTIFY_LANGUAGE_CHANGED:
         pWindow->SetLanguage();
+        break;
+    case HOST_NOTIFY_NET_SERVICE_STATE:
+        pWindow->OnNetStatusChanged(param1 != 0);
+        break;
+    case HOST_NOTIFY_NET_SERVICE_DOWN:
+        pWindow->OnNetStatusChanged(false);
+        break;
+    case HOST_NOTIFY_NET_SERVICE_UP:
+        pWindow->OnNetStatusChanged(true);
+        break;
+    case HOST_NOTIFY_SIM_ENABLED:
+    case HOST_NOTIFY_SIM_ENABLED_AGAIN:
+        pWindow->OnSimDisabled(false);
+        break;
+    case HOST_NOTIFY_SIM_DISABLED:
+        pWindow->OnSimDisabled(true);
+        break;
+    case HOST_NOTIFY_CALL_NOT_PERMITTED_FIRST:
+    case HOST_NOTIFY_CALL_NOT_PERMITTED_SECOND:
+    case HOST_NOTIFY_CALL_NOT_PERMITTED_THIRD:
+        pWindow->setCallPermission(false);
+        break;
+    case HOST_NOTIFY_CALL_PERMITTED:
+        pWindow->setCallPermission(true);
+        break;
+    case HOST_NOTIFY_SYSTEM_MODE_CHANGED:
+        pWindow->OnSysmodeChanged();
         break;
     default:
         break;

@@ -1,7 +1,15 @@
 #include "PBTreeWidget.h"
 
+#include <QColor>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTreeWidgetItemIterator>
+#include <QVariant>
 
+#include "AddrBookLog.h"
 #include "AddrBookLogic.h"
 #include "CommonUtils.h"
 #include "TreeNodeData.h"
@@ -85,4 +93,192 @@ void PBTreeWidget::keyPressEvent(QKeyEvent* event)
     if (!event || CommonUtils::IsShuttingDown())
         return;
     QTreeView::keyPressEvent(event);
+}
+
+bool PBTreeWidget::checkIfCreateNew(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId) const
+{
+    if (enType != PB_MEM_LOCAL)
+        return false;
+    if (iGroupId == 0)
+        return true;
+    return m_bSubGroupsAllowed;
+}
+
+void PBTreeWidget::GetItemAtPos(QRect rect, _KRVO_EN_PHONEBOOK_MEMORY& enType, int& iGroupId,
+                                QTreeWidgetItem** ppitem)
+{
+    enType = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(ADDRBOOK_MEMORY_NONE);
+    iGroupId = ADDRBOOK_GROUP_NONE;
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        if (!visualItemRect(*it).contains(rect))
+            continue;
+        if (ppitem)
+            *ppitem = *it;
+        getGroupId(*it, enType, iGroupId);
+        return;
+    }
+}
+
+void PBTreeWidget::ItemSelectionChanged()
+{
+    emit itemSelectionChanged();
+}
+
+// ---------------------------------------------------------------------------------------
+// Shortcuts: each acts on the current node only where the action makes sense.
+
+void PBTreeWidget::currentGroupId(_KRVO_EN_PHONEBOOK_MEMORY& enType, int& iGroupId)
+{
+    enType = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(ADDRBOOK_MEMORY_NONE);
+    iGroupId = ADDRBOOK_GROUP_NONE;
+    getGroupId(currentItem(), enType, iGroupId);
+}
+
+void PBTreeWidget::OnShortKeyNewGroup()
+{
+    _KRVO_EN_PHONEBOOK_MEMORY enType;
+    int iGroupId;
+    currentGroupId(enType, iGroupId);
+    if (checkIfCreateNew(enType, iGroupId))
+        emit newGroup();
+}
+
+void PBTreeWidget::OnShortKeyRenameGroup()
+{
+    _KRVO_EN_PHONEBOOK_MEMORY enType;
+    int iGroupId;
+    currentGroupId(enType, iGroupId);
+    if (enType == PB_MEM_LOCAL && iGroupId >= 1)
+        emit renameGroup();
+}
+
+void PBTreeWidget::OnShortKeyDelGroup()
+{
+    _KRVO_EN_PHONEBOOK_MEMORY enType;
+    int iGroupId;
+    currentGroupId(enType, iGroupId);
+    if (iGroupId >= 1)
+        emit deleteGroup();
+}
+
+void PBTreeWidget::OnSendSMS()
+{
+    if (hasFocus())
+        emit sendMessage();
+}
+
+void PBTreeWidget::OnSendMMS()
+{
+    if (hasFocus())
+        emit sendMmsMessage();
+}
+
+// ---------------------------------------------------------------------------------------
+// Contacts dropped from the contact table
+
+QString PBTreeWidget::ContactDragIds(const QMimeData* pMimeData)
+{
+    if (!pMimeData)
+        return QString();
+    QByteArray baIds = pMimeData->data(QStringLiteral("Text/stringids"));
+    const int iZero = baIds.indexOf('\0');
+    if (iZero >= 0)
+        baIds.truncate(iZero);
+    const QString strIds = QString::fromLatin1(baIds);
+    const QVariant varColor(pMimeData->data(QStringLiteral("Text/colordata")));
+    const QColor color = varColor.value<QColor>();
+    if (!color.isValid() || !strIds.endsWith(QLatin1String("-1")))
+        return QString();
+    return strIds;
+}
+
+void PBTreeWidget::logInvalidArea(const char* pszFunction) const
+{
+    qCDebug(lcAddrBook, "%s: %s: %s Invalid tree area", AddrBookLog::Now().constData(),
+            AddrBookLog::BaseName(__FILE__), pszFunction);
+}
+
+void PBTreeWidget::showShownNodeAgain()
+{
+    if (m_pitemShown)
+        setCurrentItem(m_pitemShown);
+}
+
+void PBTreeWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!event)
+        return;
+    if (ContactDragIds(event->mimeData()).isNull()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    getMaxCapacity(PB_MEM_LOCAL);
+    getMaxCapacity(PB_MEM_SIM);
+    getMaxCapacity(PB_MEM_ME);
+    setMouseTracking(true);
+}
+
+void PBTreeWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event)
+        return;
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        event->ignore();
+        showShownNodeAgain();
+        logInvalidArea(__func__);
+        return;
+    }
+    _KRVO_EN_PHONEBOOK_MEMORY enType;
+    int iGroupId;
+    QTreeWidgetItem* pitemTarget = nullptr;
+    GetItemAtPos(event->answerRect(), enType, iGroupId, &pitemTarget);
+    const bool bShownNode = enType == m_enShownMemory && iGroupId == m_iShownGroupId;
+    if (bShownNode || isMaxContactsPresent(enType)) {
+        event->ignore();
+        showShownNodeAgain();
+    } else {
+        event->acceptProposedAction();
+        if (pitemTarget) {
+            // The user sees where the contacts will go; the window keeps its table.
+            m_bHandleSelection = false;
+            setCurrentItem(pitemTarget);
+        }
+    }
+    if (pitemTarget)
+        setMouseTracking(true);
+}
+
+void PBTreeWidget::dropEvent(QDropEvent* event)
+{
+    if (!event)
+        return;
+    event->accept();
+    const QPoint point = event->position().toPoint();
+    const QString strIds = ContactDragIds(event->mimeData());
+    if (!indexAt(point).isValid() || strIds.isNull()) {
+        logInvalidArea(__func__);
+        setMouseTracking(false);
+        return;
+    }
+    if (const TreeNodeData* pData = GetTreeNodeData(itemAt(point))) {
+        if (!pData->IsGroup()
+            && isMaxContactsPresent(static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->key))) {
+            showShownNodeAgain();
+            return;
+        }
+    }
+
+    m_bDropPending = true;
+    m_enShownMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(ADDRBOOK_MEMORY_NONE);
+    m_iShownGroupId = ADDRBOOK_GROUP_NONE;
+    m_listDroppedIds.clear();
+    const QStringList listParts = strIds.split(QStringLiteral("-1"), Qt::KeepEmptyParts,
+                                               Qt::CaseSensitive);
+    for (const QString& strId : listParts) {
+        if (!strId.isEmpty())
+            m_listDroppedIds.append(strId);
+    }
+    m_bCtrlAtDrop = event->modifiers().testFlag(Qt::ControlModifier);
+    emit itemEntered(currentItem(), 0);
 }

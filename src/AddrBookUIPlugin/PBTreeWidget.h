@@ -2,13 +2,17 @@
 #define PBTREEWIDGET_H
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QTreeWidget>
 
 #include "AddrBookTypes.h"
 
+class QMimeData;
+
 // The window's phonebook tree. Remembers the node the window shows and the fill level of
-// each memory.
+// each memory, turns the group and send shortcuts into signals on the nodes where they make
+// sense, and takes contacts dragged out of the contact table.
 class PBTreeWidget : public QTreeWidget
 {
     Q_OBJECT
@@ -19,10 +23,21 @@ public:
     // Memory and group id of a node: 4 and 0, then a root's memory or a group's id. A null
     // node or one without data leaves both as they were.
     void getGroupId(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY& enType, int& iGroupId);
+    // A new group may be made under the Local root, and under a group when sub-groups are
+    // allowed.
+    bool checkIfCreateNew(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId) const;
     // True when the memory's cached used count has reached a known capacity.
     bool isMaxContactsPresent(_KRVO_EN_PHONEBOOK_MEMORY enType) const;
     // Reads and caches the memory's capacity and used count; -1 for both when unreadable.
     int getMaxCapacity(_KRVO_EN_PHONEBOOK_MEMORY enType);
+    // The first node whose rectangle holds the given one; memory 8 and group -1 when none.
+    void GetItemAtPos(QRect rect, _KRVO_EN_PHONEBOOK_MEMORY& enType, int& iGroupId,
+                      QTreeWidgetItem** ppitem);
+    // Lets the window start the copy of a drop through its selection handling.
+    void ItemSelectionChanged();
+
+    // The ids text of a contact drag, or a null string when the data is no contact drag.
+    static QString ContactDragIds(const QMimeData* pMimeData);
 
     QList<QString> m_listDroppedIds;
     bool m_bCtrlAtDrop;
@@ -39,11 +54,33 @@ public:
     int m_iCacheNvUsed;
     int m_iCacheNvCapacity;
 
+signals:
+    void newContact();
+    void deleteGroup();
+    void newGroup();
+    void renameGroup();
+    void showHideSearchControl();
+    void sendMessage();
+    void sendMmsMessage();
+
+public slots:
+    void OnSendSMS();
+    void OnSendMMS();
+    void OnShortKeyDelGroup();
+    void OnShortKeyNewGroup();
+    void OnShortKeyRenameGroup();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool cacheFor(_KRVO_EN_PHONEBOOK_MEMORY enType, int*& piUsed, int*& piCapacity);
+    void currentGroupId(_KRVO_EN_PHONEBOOK_MEMORY& enType, int& iGroupId);
+    void showShownNodeAgain();
+    void logInvalidArea(const char* pszFunction) const;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidgetItem>
 #include <QWidget>
 
 #include "AddrBookDlg.h"
@@ -301,24 +302,69 @@ void TestAddrBookUIService::notifyBeforeWindow()
 
 void TestAddrBookUIService::notifyIds_data()
 {
+    // effect: what the window shows afterwards; the opposite state is set up first.
     QTest::addColumn<uint>("id");
     QTest::addColumn<uint>("param1");
-    for (uint id : {320u, 515u, 519u, 576u, 577u, 578u, 579u, 581u, 784u, 785u, 786u, 787u, 4101u})
-        QTest::addRow("handled %u", id) << id << 1u;
-    QTest::newRow("515 down") << 515u << 0u;
+    QTest::addColumn<QString>("effect");
+    for (uint id : {320u, 519u})
+        QTest::addRow("handled %u", id) << id << 1u << "";
+    QTest::newRow("515 up") << 515u << 1u << "network up";
+    QTest::newRow("515 down") << 515u << 0u << "network down";
+    QTest::newRow("576") << 576u << 1u << "network down";
+    QTest::newRow("577") << 577u << 0u << "network up";
+    for (uint id : {578u, 581u})
+        QTest::addRow("%u", id) << id << 1u << "SIM enabled";
+    QTest::newRow("579") << 579u << 1u << "SIM disabled";
+    for (uint id : {784u, 785u, 786u})
+        QTest::addRow("%u", id) << id << 1u << "calls barred";
+    QTest::newRow("787") << 787u << 1u << "calls permitted";
+    QTest::newRow("4101") << 4101u << 1u << "system mode";
     for (uint id : {0u, 288u, 291u, 321u, 580u, 788u, 4100u, 4102u})
-        QTest::addRow("ignored %u", id) << id << 1u;
+        QTest::addRow("ignored %u", id) << id << 1u << "";
 }
 
 void TestAddrBookUIService::notifyIds()
 {
     QFETCH(uint, id);
     QFETCH(uint, param1);
+    QFETCH(QString, effect);
     QVERIFY(m_plugin.Init());
     AddrBookDlg* pWindow = CAddrBookUIService::existingInstance()->GetWindow();
+    if (effect == QLatin1String("network up"))
+        pWindow->OnNetStatusChanged(false);
+    else if (effect == QLatin1String("SIM enabled"))
+        pWindow->OnSimDisabled(true);
+    else if (effect == QLatin1String("calls permitted"))
+        pWindow->setCallPermission(false);
+    const bool bNetworkUp = pWindow->IsNetworkUp();
+    const bool bSimConnected = pWindow->IsSimConnected();
+    const bool bCallPermitted = pWindow->IsCallPermitted();
+
     QCOMPARE(m_plugin.Notify(id, param1, 0), 0);
     QCOMPARE(CAddrBookUIService::existingInstance()->GetWindow(), pWindow);
     QCOMPARE(PluginTestEnvironment::AddrBookWindowCount(), 1);
+
+    const bool bSimNodeEnabled =
+        pWindow->GetSimRoot() && (pWindow->GetSimRoot()->flags() & Qt::ItemIsEnabled);
+    if (effect.startsWith(QLatin1String("network")))
+        QCOMPARE(pWindow->IsNetworkUp(), effect == QLatin1String("network up"));
+    else
+        QCOMPARE(pWindow->IsNetworkUp(), bNetworkUp);
+    if (effect.startsWith(QLatin1String("SIM"))) {
+        QCOMPARE(bSimNodeEnabled, effect == QLatin1String("SIM enabled"));
+        QCOMPARE(pWindow->IsSimConnected(), bSimNodeEnabled);
+    } else if (effect == QLatin1String("system mode")) {
+        QVERIFY(!pWindow->GetSimRoot());
+        QVERIFY(!pWindow->GetNvRoot());
+        QVERIFY(!pWindow->IsSimConnected());
+    } else {
+        QCOMPARE(pWindow->IsSimConnected(), bSimConnected);
+        QVERIFY(pWindow->GetSimRoot());
+    }
+    if (effect.startsWith(QLatin1String("calls")))
+        QCOMPARE(pWindow->IsCallPermitted(), effect == QLatin1String("calls permitted"));
+    else
+        QCOMPARE(pWindow->IsCallPermitted(), bCallPermitted);
 }
 
 void TestAddrBookUIService::requestsBeforeWindow()

@@ -1,0 +1,185 @@
+// AddrBookDlg: following the data card's device, SIM, network, radio and call state.
+#include "AddrBookDlg.h"
+
+#include <QTreeWidgetItem>
+
+#include "AddrBookLog.h"
+#include "AddrBookLogic.h"
+#include "AddrBookTableWidget.h"
+#include "PBTreeWidget.h"
+#include "krvo_sdk.h"
+
+namespace {
+
+void logStatusLine(const char* pszFile, const char* pszFunction, const char* pszText)
+{
+    qCDebug(lcAddrBook, "%s: %s: %s %s", AddrBookLog::Now().constData(), AddrBookLog::BaseName(pszFile),
+            pszFunction, pszText);
+}
+
+} // namespace
+
+void AddrBookDlg::setCallPermission(bool bPermitted)
+{
+    qCDebug(lcAddrBook, "%s: %s: %s permitted=%d", AddrBookLog::Now().constData(),
+            AddrBookLog::BaseName(__FILE__), __func__, bPermitted);
+    m_bCallPermitted = bPermitted;
+}
+
+void AddrBookDlg::OnNetStatusChanged(bool bUp)
+{
+    // The card reports radio switches only as network changes: without this read a radio
+    // that was off when the window was built would count as off for good.
+    int iHardwareOn = 0;
+    int iSoftwareOn = 0;
+    if (ADDRBOOK_SDK(KRVO_DevSrv_GetRFSwitch, &iHardwareOn, &iSoftwareOn) == 0)
+        m_bRadioOff = !(iHardwareOn == 1 && iSoftwareOn == 1);
+    qCDebug(lcAddrBook, "%s: %s: %s up=%d radioOff=%d", AddrBookLog::Now().constData(),
+            AddrBookLog::BaseName(__FILE__), __func__, bUp, m_bRadioOff);
+    m_bNetworkUp = bUp;
+}
+
+void AddrBookDlg::OnRFStatusChanged(bool bRadioOff)
+{
+    qCDebug(lcAddrBook, "%s: %s: %s radioOff=%d networkUp=%d", AddrBookLog::Now().constData(),
+            AddrBookLog::BaseName(__FILE__), __func__, bRadioOff, m_bNetworkUp);
+    m_bRadioOff = bRadioOff;
+}
+
+void AddrBookDlg::OnSimStatusChanged(bool bUsable)
+{
+    ADDRBOOK_LOG_SCOPE();
+    qCDebug(lcAddrBook, "%s: %s: %s usable=%d connected=%d", AddrBookLog::Now().constData(),
+            AddrBookLog::BaseName(__FILE__), __func__, bUsable, m_bSimConnected);
+    if (bUsable == m_bSimConnected)
+        return;
+
+    if (bUsable) {
+        logStatusLine(__FILE__, __func__, "OnSimStatusChanged - Sim node added");
+        if (m_pitemSimRoot && m_ptreePhonebook) {
+            // Listeners were told the node went away; they learn it is back.
+            broadcastMsg(ADDRBOOK_NOTIFY_SIM_NODE, 1, 0);
+            m_pitemSimRoot->setFlags(m_pitemSimRoot->flags() | Qt::ItemIsEnabled);
+            m_bSimConnected = true;
+            m_ptreePhonebook->setCurrentItem(m_pitemSimRoot);
+            OnTreeClicked(m_pitemSimRoot);
+        }
+        return;
+    }
+
+    if (isNodePresentInTree(m_pitemSimRoot)) {
+        broadcastMsg(ADDRBOOK_NOTIFY_SIM_NODE, 0, 0);
+        disableSimNode();
+        OnTreeClicked(m_pitemLocalRoot);
+    }
+    m_bSimConnected = false;
+}
+
+void AddrBookDlg::OnSimDisabled(bool bDisabled)
+{
+    ADDRBOOK_LOG_SCOPE();
+    if (!bDisabled) {
+        updateDeviceAndSimNode(true);
+        return;
+    }
+    if (isCurrentNode(m_pitemSimRoot))
+        OnTreeClicked(m_pitemLocalRoot);
+    if (m_pitemSimRoot) {
+        logStatusLine(__FILE__, __func__, "Sim Node removed");
+        disableSimNode();
+        broadcastMsg(ADDRBOOK_NOTIFY_SIM_NODE, 0, 0);
+    }
+}
+
+void AddrBookDlg::OnDeviceStatusChanged(bool bConnected)
+{
+    ADDRBOOK_LOG_SCOPE();
+    if (bConnected) {
+        updateDeviceAndSimNode(true);
+        // A SIM that is not usable yet leaves its node disabled: the window must not count
+        // it as connected, or the SIM would stay disabled once it is reported usable.
+        m_bSimConnected = isNodePresentInTree(m_pitemSimRoot)
+                          && (m_pitemSimRoot->flags() & Qt::ItemIsEnabled);
+        return;
+    }
+
+    // Without the logic nothing changes, the SIM flag included: it stays true to the tree.
+    if (!m_pLogic)
+        return;
+    m_bSimConnected = false;
+    m_pLogic->ClearDeviceInfo();
+
+    if (isCurrentNode(m_pitemSimRoot) || isCurrentNode(m_pitemNvRoot)) {
+        clearTableRows(m_ptableContacts);
+        // The table was emptied: Local must be read again even if it was the last node shown.
+        m_pitemLastClicked = nullptr;
+        OnTreeClicked(m_pitemLocalRoot);
+    }
+    if (m_pitemSimRoot) {
+        logStatusLine(__FILE__, __func__, "Sim Node removed");
+        disableSimNode();
+        broadcastMsg(ADDRBOOK_NOTIFY_SIM_NODE, 0, 0);
+    }
+    if (m_pitemNvRoot)
+        removeRootNode(m_pitemNvRoot, ADDRBOOK_NOTIFY_NV_NODE, "Device Node removed");
+    m_pitemLastClicked = nullptr;
+}
+
+void AddrBookDlg::OnAddrBookSimReady()
+{
+    ADDRBOOK_LOG_SCOPE();
+    updateDeviceAndSimNode(true);
+    setNodeText(m_pitemSimRoot, PB_MEM_SIM, false);
+    m_pitemLastClicked = nullptr;
+    if (isCurrentNode(m_pitemSimRoot))
+        OnTreeClicked(m_pitemSimRoot);
+}
+
+void AddrBookDlg::OnAddrBookDeviceReady()
+{
+    ADDRBOOK_LOG_SCOPE();
+    if (!m_pitemNvRoot)
+        updateDeviceAndSimNode(true);
+    setNodeText(m_pitemNvRoot, PB_MEM_ME, false);
+    m_pitemLastClicked = nullptr;
+    if (isCurrentNode(m_pitemNvRoot))
+        OnTreeClicked(m_pitemNvRoot);
+}
+
+void AddrBookDlg::OnSysmodeChanged()
+{
+    ADDRBOOK_LOG_SCOPE();
+    if (m_ptreePhonebook && m_ptreePhonebook->currentItem() != m_pitemLocalRoot)
+        OnTreeClicked(m_pitemLocalRoot);
+    if (m_pitemSimRoot) {
+        removeRootNode(m_pitemSimRoot, ADDRBOOK_NOTIFY_SIM_NODE, "Sim Node removed");
+        m_bSimConnected = false;
+    }
+    if (m_pitemNvRoot)
+        removeRootNode(m_pitemNvRoot, ADDRBOOK_NOTIFY_NV_NODE, "NV Node removed");
+}
+
+void AddrBookDlg::disableSimNode()
+{
+    if (!m_pitemSimRoot)
+        return;
+    m_pitemSimRoot->setFlags(m_pitemSimRoot->flags() & ~Qt::ItemIsEnabled);
+    m_bSimConnected = false;
+}
+
+// Takes a SIM or card root out of the tree, tells the listeners and forgets the node.
+void AddrBookDlg::removeRootNode(QTreeWidgetItem*& pitemRoot, unsigned int uiNotifyId,
+                                 const char* pszLog)
+{
+    if (!pitemRoot || !m_ptreePhonebook)
+        return;
+    logStatusLine(__FILE__, __func__, pszLog);
+    removeTreeItem(m_ptreePhonebook->invisibleRootItem(), pitemRoot);
+    broadcastMsg(uiNotifyId, 0, 0);
+    pitemRoot = nullptr;
+}
+
+bool AddrBookDlg::isCurrentNode(const QTreeWidgetItem* pitem) const
+{
+    return pitem && m_ptreePhonebook && m_ptreePhonebook->currentItem() == pitem;
+}
