@@ -174,8 +174,11 @@ void CAddrBookUIService::FitSize(QRect& rect)
 void CAddrBookUIService::Hide()
 {
     ADDRBOOK_LOG_SCOPE();
-    if (AddrBookDlg* pWindow = GetWindow())
+    if (AddrBookDlg* pWindow = GetWindow()) {
+        // An open group-name editor is committed before the page goes away.
+        pWindow->CloseEditor();
         pWindow->hide();
+    }
 }
 
 int CAddrBookUIService::DoModal()

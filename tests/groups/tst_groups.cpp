@@ -345,10 +345,12 @@ private slots:
         QTest::addColumn<QString>("renamed"); // empty: a new group is named
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // empty: nothing new is stored
+        QTest::addColumn<bool>("byHide");    // the host hides the page instead
 
-        QTest::newRow("new group") << "" << "Crew" << "Crew";
-        QTest::newRow("new group, blank") << "" << " " << "";
-        QTest::newRow("rename") << "Work" << "Team" << "Team";
+        QTest::newRow("new group") << "" << "Crew" << "Crew" << false;
+        QTest::newRow("new group, blank") << "" << " " << "" << false;
+        QTest::newRow("rename") << "Work" << "Team" << "Team" << false;
+        QTest::newRow("new group, page hidden") << "" << "Crew" << "Crew" << true;
     }
 
     void closeEditorCommits()
@@ -356,6 +358,7 @@ private slots:
         QFETCH(QString, renamed);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        QFETCH(bool, byHide);
         QVERIFY(buildWindow());
         QTreeWidgetItem* pitemLocal = m_pWindow->GetLocalRoot();
         QTreeWidgetItem* pitemShown = pitemLocal;
@@ -373,7 +376,10 @@ private slots:
         pEditor->setText(typed);
         QTreeWidgetItem* pitemEdited = m_pWindow->m_pitemEditedGroup;
 
-        m_pWindow->CloseEditor();
+        if (byHide)
+            CAddrBookUIService::instance()->Hide();
+        else
+            m_pWindow->CloseEditor();
 
         QVERIFY(!m_pWindow->m_pitemEditedGroup);
         QVERIFY(!m_pWindow->m_bClosingEditor);
