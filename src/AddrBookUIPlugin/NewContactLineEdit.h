@@ -1,0 +1,41 @@
+#ifndef NEWCONTACTLINEEDIT_H
+#define NEWCONTACTLINEEDIT_H
+
+#include <QLineEdit>
+
+#include "AddrBookTypes.h"
+
+class QKeyEvent;
+
+// One-line editor of a contact field. It carries a copy of the profile field it edits, so
+// that the contact form can build its validator and check its value against that field.
+// Up and Down move the cursor instead of leaving the editor; number editors drop typed
+// characters that the Local mobile field does not allow.
+class NewContactLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit NewContactLineEdit(QWidget* parent = nullptr);
+
+    void setNumberField(bool bNumberField) { m_bNumberField = bNumberField; }
+    bool isNumberField() const { return m_bNumberField; }
+    void setFieldInfo(const AddrBookField& field) { m_fieldInfo = field; }
+    const AddrBookField& fieldInfo() const { return m_fieldInfo; }
+
+    // The number editors' filter: whether a typed key text may reach a number editor.
+    static bool IsNumberKeyAccepted(const QString& strKeyText, int iKey);
+
+signals:
+    void newContact();
+    void showHideSearchControl();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_bNumberField;
+    AddrBookField m_fieldInfo;
+};
+
+#endif

@@ -1,0 +1,12 @@
+#include "ZOLNewContactLineEdit.h"
+
+ZOLNewContactLineEdit::ZOLNewContactLineEdit(QWidget* parent) : NewContactLineEdit(parent)
+{
+    hide();
+}
+
+void ZOLNewContactLineEdit::focusOutEvent(QFocusEvent* /*event*/)
+{
+    hide();
+    emit onHideMyLine();
+}

@@ -1,0 +1,321 @@
+// The contact form's building from the SDK's field profiles and its memory modes.
+#include "AddrBookFormTestEnv.h"
+
+#include <QHBoxLayout>
+#include <QTimer>
+
+#include "photoeditor.h"
+
+class tst_FormModes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_env.SetUp()); }
+    void init() { m_env.Reset(); }
+    void cleanupTestCase() { m_env.TearDown(); }
+
+    void buildsFieldsPerMemory_data();
+    void buildsFieldsPerMemory();
+    void emptyProfileBuildsNothing();
+    void switchingKeepsOneRowPerField();
+    void unreadableSimTypeKeepsPreviousMemory();
+    void editableState_data();
+    void editableState();
+    void loadsAndReadsBackEveryField();
+    void shortRecordLeavesOtherEditors();
+    void resetsForNewContact();
+    void pictureChoiceAsksForSave();
+    void pictureClickOpensPhotoEditor();
+    void outlivesItsDisplayedWidgets();
+    void styleFollowsMemory();
+
+private:
+    AddrBookFormTestEnv m_env;
+};
+
+void tst_FormModes::buildsFieldsPerMemory_data()
+{
+    QTest::addColumn<int>("memory");
+    QTest::addColumn<int>("simType");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("workShown");
+    QTest::addColumn<bool>("emailShown");
+    QTest::addColumn<QRect>("emailRect");
+    QTest::addColumn<bool>("photoEnabled");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("nameMaxLen");
+
+    const QRect local(5, 128, 172, 30);
+    QTest::newRow("Local") << int(PB_MEM_LOCAL) << int(KRVO_SIM_SIM) << 7 << 1 << true << true
+                           << local << true << "AddrBookUIPlugin_New_Edit_Local_Dlg" << 48;
+    QTest::newRow("SIM") << int(PB_MEM_SIM) << int(KRVO_SIM_SIM) << 2 << 0 << false << false
+                         << local << false << "AddrBookUIPlugin_New_Edit_SIM_Dlg" << 14;
+    QTest::newRow("USIM") << int(PB_MEM_SIM) << int(KRVO_SIM_USIM) << 3 << 0 << false << true
+                          << QRect(5, 76, 172, 30) << false << "AddrBookUIPlugin_New_Edit_USIM_Dlg" << 14;
+    // The device memory leaves the widgets where Local put them.
+    QTest::newRow("NV") << int(PB_MEM_ME) << int(KRVO_SIM_SIM) << 5 << 1 << true << true << local
+                        << true << "AddrBookUIPlugin_New_Edit_Local_Dlg" << 30;
+}
+
+void tst_FormModes::buildsFieldsPerMemory()
+{
+    QFETCH(int, memory);
+    QFETCH(int, simType);
+    QFETCH(int, fields);
+    QFETCH(int, rows);
+    QFETCH(bool, workShown);
+    QFETCH(bool, emailShown);
+    QFETCH(QRect, emailRect);
+    QFETCH(bool, photoEnabled);
+    QFETCH(QString, objectName);
+    QFETCH(int, nameMaxLen);
+
+    QCOMPARE(KRVO_Sim_SetSimType(simType), KRVO_OK);
+    auto pForm = AddrBookFormTestEnv::MakeForm(_KRVO_EN_PHONEBOOK_MEMORY(memory));
+    AddrBookEditDlgProbe probe(*pForm);
+
+    QCOMPARE(probe.FieldIds().size(), fields);
+    QCOMPARE(probe.Rows().size(), rows);
+    QVERIFY(probe.Name());
+    QCOMPARE(probe.Name()->maxLength(), nameMaxLen);
+    QCOMPARE(!probe.Work()->isHidden(), workShown);
+    QCOMPARE(!probe.Email()->isHidden(), emailShown);
+    QCOMPARE(!probe.EmailCaption()->isHidden(), emailShown);
+    if (emailShown) {
+        QCOMPARE(probe.Email()->geometry(), emailRect);
+        QCOMPARE(probe.Email()->lineEdit()->geometry(), emailRect);
+    }
+    QCOMPARE(probe.Photo()->isEnabled(), photoEnabled);
+    QCOMPARE(pForm->GetMainWidget()->objectName(), objectName);
+    QCOMPARE(probe.Mobile()->parentWidget(), pForm->GetMainWidget());
+    QCOMPARE(probe.Mobile()->objectName(), QStringLiteral("AddrBookEditDlg_pMobileNum"));
+    QVERIFY(probe.Mobile()->isNumberField());
+    QVERIFY(!probe.Name()->parentWidget());
+}
+
+void tst_FormModes::emptyProfileBuildsNothing()
+{
+    QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_GetProfile", KRVO_ERR_FAILED, -1), KRVO_OK);
+    AddrBookEditDlg form;
+    form.InitDialog(nullptr, -1, PB_MEM_LOCAL, ADDRBOOK_OPERATION_EDIT);
+    AddrBookEditDlgProbe probe(form);
+    QVERIFY(form.GetMainWidget());
+    QVERIFY(!probe.Name());
+    QVERIFY(!probe.Mobile());
+    QCOMPARE(probe.ShellHeight(), 116);
+    // Without editors there is no edit to be in, and nothing to save.
+    QVERIFY(!form.Editable());
+    form.OnButtonClickedOK();
+    QCOMPARE(AddrBookFormTestEnv::StoredCount(PB_MEM_LOCAL), 0);
+}
+
+void tst_FormModes::switchingKeepsOneRowPerField()
+{
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    // The Local height: a remarks field, six others.
+    QCOMPARE(probe.ShellHeight(), 86 + 128 + 6 * 24 + 30);
+    QCOMPARE(probe.NumberIds(), QList<QString>({"ID_STR_BUSINESS_PHONE", "ID_STR_HOME_PHONE"}));
+    QCOMPARE(probe.MobileIndex(), 1);
+
+    const QList<QPair<_KRVO_EN_PHONEBOOK_MEMORY, int>> listSteps = {
+        {PB_MEM_ME, 1}, {PB_MEM_SIM, 0}, {PB_MEM_LOCAL, 1}, {PB_MEM_LOCAL, 1}, {PB_MEM_ME, 1},
+        {PB_MEM_SIM, 0}, {PB_MEM_LOCAL, 1}};
+    for (const auto& step : listSteps) {
+        pForm->setEditMode(step.first);
+        QCOMPARE(probe.Rows().size(), step.second);
+        QCOMPARE(probe.FieldIds().size(), AddrBookFormTestEnv::Fields(step.first).size());
+        QCOMPARE(probe.NumberIds().size(), step.first == PB_MEM_SIM ? 0 : 2);
+    }
+}
+
+void tst_FormModes::unreadableSimTypeKeepsPreviousMemory()
+{
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    QCOMPARE(KRVO_Sim_SetFault("KRVO_DevSrv_GetSimType", KRVO_ERR_FAILED, 1), KRVO_OK);
+    pForm->setEditMode(PB_MEM_SIM);
+
+    QCOMPARE(pForm->GetMemType(), PB_MEM_LOCAL);
+    QCOMPARE(probe.FieldIds().size(), 7);
+    QVERIFY(!probe.Work()->isHidden());
+    // A new contact still goes where the fields came from.
+    QVERIFY(pForm->CreateEmptyContact(QStringLiteral("555"), QString()));
+    QCOMPARE(AddrBookFormTestEnv::StoredCount(PB_MEM_LOCAL), 1);
+    QCOMPARE(AddrBookFormTestEnv::StoredCount(PB_MEM_SIM), 0);
+}
+
+void tst_FormModes::editableState_data()
+{
+    QTest::addColumn<int>("memory");
+    QTest::addColumn<bool>("photoMouse");
+    QTest::newRow("Local") << int(PB_MEM_LOCAL) << true;
+    QTest::newRow("SIM") << int(PB_MEM_SIM) << false;
+}
+
+void tst_FormModes::editableState()
+{
+    QFETCH(int, memory);
+    QFETCH(bool, photoMouse);
+    auto pForm = AddrBookFormTestEnv::MakeForm(_KRVO_EN_PHONEBOOK_MEMORY(memory));
+    AddrBookEditDlgProbe probe(*pForm);
+    QVERIFY(!pForm->Editable());
+    QVERIFY(probe.Mobile()->isReadOnly());
+    QVERIFY(probe.Email()->lineEdit()->isReadOnly());
+
+    pForm->setEditable(true);
+    QVERIFY(pForm->Editable());
+    QVERIFY(!probe.Work()->isReadOnly());
+    QVERIFY(!probe.Email()->lineEdit()->isReadOnly());
+    QCOMPARE(probe.Photo()->IsMouseEnabled(), photoMouse);
+
+    pForm->setEditable(false);
+    QVERIFY(!pForm->Editable());
+    QVERIFY(!probe.Photo()->IsMouseEnabled());
+}
+
+void tst_FormModes::loadsAndReadsBackEveryField()
+{
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    AddrBookRecord record;
+    record.m_iID = 12;
+    record.m_listData = {"Ann", "0123", "0456", "0789", "ann@example.org", "likes tea", "/tmp/a.bmp"};
+    pForm->SetEditContactDetails(record);
+
+    QVERIFY(pForm->Editable());
+    QVERIFY(!probe.Ok()->isEnabled());
+    QCOMPARE(probe.Name()->text(), QStringLiteral("Ann"));
+    QCOMPARE(probe.Rows().at(0).pLineEdit->text(), QStringLiteral("0789"));
+    QCOMPARE(probe.Email()->custtext(), QStringLiteral("ann@example.org"));
+    QCOMPARE(probe.Remarks()->toPlainText(), QStringLiteral("likes tea"));
+    QCOMPARE(probe.ImagePath(), QStringLiteral("/tmp/a.bmp"));
+
+    pForm->readRecordInfo();
+    const AddrBookRecord read = pForm->GetNewRecordInfo();
+    QCOMPARE(read.m_iID, 12);
+    QCOMPARE(read.m_listData, record.m_listData);
+}
+
+void tst_FormModes::shortRecordLeavesOtherEditors()
+{
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    AddrBookRecord full;
+    full.m_listData = {"Ann", "0123", "0456", "0789", "", "", ""};
+    pForm->SetEditContactDetails(full);
+    AddrBookRecord shortRecord;
+    shortRecord.m_listData = {"Bob", "999"};
+    pForm->SetEditContactDetails(shortRecord);
+
+    QCOMPARE(probe.Name()->text(), QStringLiteral("Bob"));
+    QCOMPARE(probe.Mobile()->text(), QStringLiteral("999"));
+    QCOMPARE(probe.Work()->text(), QStringLiteral("0456"));
+    QCOMPARE(probe.Rows().at(0).pLineEdit->text(), QStringLiteral("0789"));
+}
+
+void tst_FormModes::resetsForNewContact()
+{
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookRecord record;
+    record.m_iID = 4;
+    record.m_listData = {"Ann", "0123", "0456", "0789", "a@b.c", "note", "/tmp/a.bmp"};
+    pForm->SetEditContactDetails(record);
+    pForm->ResetRecordInfo(QStringLiteral("777"), QStringLiteral("x@y.z"));
+
+    const AddrBookRecord reset = pForm->GetNewRecordInfo();
+    QCOMPARE(reset.m_iID, 4);
+    QCOMPARE(reset.m_listData, QList<QString>({AddrBookFormTestEnv::Tr("IDS_ADD_RECORD_INFO"), "777",
+                                               "", "", "x@y.z", "", ""}));
+}
+
+void tst_FormModes::pictureChoiceAsksForSave()
+{
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    QSignalSpy spy(pForm.get(), &AddrBookEditDlg::signalSaveImage);
+    emit probe.Photo()->photoReset(QStringLiteral("/tmp/new.bmp"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(probe.ImagePath(), QStringLiteral("/tmp/new.bmp"));
+    pForm->readRecordInfo();
+    QCOMPARE(pForm->GetNewRecordInfo().m_listData.value(6), QStringLiteral("/tmp/new.bmp"));
+}
+
+void tst_FormModes::pictureClickOpensPhotoEditor()
+{
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    pForm->setEditable(true);
+    QSignalSpy spy(pForm.get(), &AddrBookEditDlg::signalSaveImage);
+    bool bOpened = false;
+    // The editor runs modally: close it from inside its loop.
+    QTimer::singleShot(0, [&bOpened]() {
+        PhotoEditor* pEditor = PhotoEditor::m_pInstance;
+        bOpened = pEditor && pEditor->GetFrame() && pEditor->GetFrame()->isVisible();
+        if (pEditor && pEditor->GetFrame())
+            pEditor->GetFrame()->close();
+    });
+    emit probe.Photo()->onClicked();
+    QVERIFY(bOpened);
+
+    PhotoEditor* pEditor = PhotoEditor::m_pInstance;
+    QVERIFY(pEditor);
+    QCOMPARE(pEditor->GetDefaultDir(), AddrBookFormTestEnv::UserDataDirectory());
+    emit pEditor->savename(QStringLiteral("/tmp/cropped.bmp"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(probe.ImagePath(), QStringLiteral("/tmp/cropped.bmp"));
+
+    pForm.reset();
+    QVERIFY(!PhotoEditor::m_pInstance);
+}
+
+void tst_FormModes::outlivesItsDisplayedWidgets()
+{
+    // The window places the main widget in its pane and may destroy the pane, and the
+    // shell's parent, before the form.
+    auto* pWindow = new QWidget;
+    auto* pForm = new AddrBookEditDlg;
+    pForm->InitDialog(pWindow, -1, PB_MEM_LOCAL, ADDRBOOK_OPERATION_EDIT);
+    auto* pPane = new QWidget(pWindow);
+    auto* pLayout = new QHBoxLayout(pPane);
+    pLayout->addWidget(pForm->GetMainWidget());
+    QCOMPARE(pForm->GetMainWidget()->parentWidget(), pPane);
+
+    delete pWindow;
+    QVERIFY(!pForm->GetMainWidget());
+    QVERIFY(!pForm->Editable());
+    pForm->setEditMode(PB_MEM_LOCAL);
+    delete pForm;
+}
+
+void tst_FormModes::styleFollowsMemory()
+{
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    QWidget* pMain = pForm->GetMainWidget();
+    pMain->setStyleSheet(QStringLiteral("QWidget { color: red; }"));
+
+    // The skin is read from the application folder, its lines joined.
+    QTemporaryDir appDir;
+    QVERIFY(QDir(appDir.path()).mkpath(QStringLiteral("skin")));
+    QFile skin(QDir(appDir.path()).filePath(QStringLiteral("skin/IDS_SKIN_DEFAULT.qss")));
+    QVERIFY(skin.open(QIODevice::WriteOnly | QIODevice::Text));
+    skin.write("#AddrBookUIPlugin_New_Edit_SIM_Dlg {\n color: blue; }\n");
+    skin.close();
+    const QByteArray appDirBefore = qgetenv("ADDRBOOK_APP_DIR");
+    qputenv("ADDRBOOK_APP_DIR", appDir.path().toUtf8());
+    pForm->setEditMode(PB_MEM_SIM);
+    QCOMPARE(pMain->objectName(), QStringLiteral("AddrBookUIPlugin_New_Edit_SIM_Dlg"));
+    QCOMPARE(pMain->styleSheet(), QStringLiteral("#AddrBookUIPlugin_New_Edit_SIM_Dlg { color: blue; }"));
+
+    // Without a skin file only the name changes.
+    QVERIFY(skin.remove());
+    pForm->setEditMode(PB_MEM_LOCAL);
+    qputenv("ADDRBOOK_APP_DIR", appDirBefore);
+    QCOMPARE(pMain->objectName(), QStringLiteral("AddrBookUIPlugin_New_Edit_Local_Dlg"));
+    QCOMPARE(pMain->styleSheet(), QStringLiteral("#AddrBookUIPlugin_New_Edit_SIM_Dlg { color: blue; }"));
+}
+
+QTEST_MAIN(tst_FormModes)
+#include "tst_form_modes.moc"

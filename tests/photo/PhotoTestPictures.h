@@ -1,0 +1,62 @@
+#ifndef PHOTOTESTPICTURES_H
+#define PHOTOTESTPICTURES_H
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+// Picture files for the photo tests.
+namespace PhotoTestPictures {
+
+// A picture whose four quadrants are red, green (top right), blue (bottom left) and yellow.
+inline QImage Quadrants(int iWidth, int iHeight)
+{
+    QImage image(iWidth, iHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const int iHalfWidth = iWidth / 2;
+    const int iHalfHeight = iHeight / 2;
+    painter.fillRect(0, 0, iHalfWidth, iHalfHeight, Qt::red);
+    painter.fillRect(iHalfWidth, 0, iWidth - iHalfWidth, iHalfHeight, Qt::green);
+    painter.fillRect(0, iHalfHeight, iHalfWidth, iHeight - iHalfHeight, Qt::blue);
+    painter.fillRect(iHalfWidth, iHalfHeight, iWidth - iHalfWidth, iHeight - iHalfHeight, Qt::yellow);
+    return image;
+}
+
+inline QString WriteQuadrants(const QDir& dir, const QString& strName, int iWidth, int iHeight)
+{
+    const QString strPath = dir.filePath(strName);
+    return Quadrants(iWidth, iHeight).save(strPath) ? strPath : QString();
+}
+
+inline QString WriteBytes(const QDir& dir, const QString& strName, const QByteArray& bytes)
+{
+    const QString strPath = dir.filePath(strName);
+    QFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return strPath;
+}
+
+inline QByteArray PngBytes(int iWidth, int iHeight)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Quadrants(iWidth, iHeight).save(&buffer, "PNG");
+    return bytes;
+}
+
+// A PNG cut off after its header: the format is recognised, the pixels cannot be read.
+inline QByteArray TruncatedPng()
+{
+    return PngBytes(50, 50).left(40);
+}
+
+} // namespace PhotoTestPictures
+
+#endif
