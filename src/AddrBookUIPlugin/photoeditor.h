@@ -9,6 +9,7 @@
 #include "zolphotopainter.h"
 
 class QCloseEvent;
+class QDateTime;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -68,7 +69,7 @@ public:
     ZOLPhotoPainter* GetPainter() const { return m_pPainter; }
     QString GetDefaultDir() const { return m_strDefaultDir; }
     // Where Apply saves a picture taken at the given local time.
-    QString PicturePath(const class QDateTime& dtSaved) const;
+    QString PicturePath(const QDateTime& dtSaved) const;
 
     static PhotoEditor* m_pInstance;
 

@@ -9,6 +9,7 @@
 
 class QMouseEvent;
 class QPaintEvent;
+class QPainter;
 class QPixmap;
 
 // How the crop rectangle resizes.
@@ -100,7 +101,7 @@ private:
     bool resizeCrop(eumMoveType enType, const QPointF& ptPointer);
     void updateHandles();
     void updateCursorAndMoveType(const QPointF& ptPointer);
-    void drawFrame(class QPainter& painter) const;
+    void drawFrame(QPainter& painter) const;
 
     QString m_strImagePath;
     QPixmap* m_pPicture;
