@@ -20,13 +20,17 @@
 #include <algorithm>
 #include <memory>
 
+#include "AddrBookEditDlg.h"
 #include "AddrBookLog.h"
 #include "AddrBookLogic.h"
+#include "AddrBookSelectContactsDlg.h"
 #include "AddrBookTableWidget.h"
 #include "AddrBookTransaction.h"
 #include "AddrBookUICommon.h"
+#include "AddrBookWaitingDlg.h"
 #include "Change.h"
 #include "CommonUtils.h"
+#include "HostInterfaceIds.h"
 #include "PBTreeWidget.h"
 #include "SearchLineEdit.h"
 #include "TableDelegate.h"
@@ -35,6 +39,8 @@
 #include "TreeDelegate.h"
 #include "TreeNodeData.h"
 #include "UITableItem.h"
+#include "ZOLEamilLineEdit.h"
+#include "ZOLNewContactLineEdit.h"
 
 namespace {
 
@@ -129,6 +135,9 @@ AddrBookDlg::~AddrBookDlg()
     m_threadOperation.wait();
     // Rows still queued for the window carry heap records: deliver them so they are freed.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // The progress dialog is a child of the window: its singleton must not outlive it.
+    AddrBookWaitingDlg::Destroy();
+    m_pWaitingDlg = nullptr;
 
     clearTable(m_ptableContacts);
     delete m_ptableContacts;
@@ -138,10 +147,18 @@ AddrBookDlg::~AddrBookDlg()
     m_ptablePrevious = nullptr;
 
     deleteTreeVariantData();
+    deleteToolBarObjects();
+    delete m_pSelectContactsDlg;
+    m_pSelectContactsDlg = nullptr;
+    // The form deletes its main widget, which sits in the right pane.
+    delete m_pdlgContactForm;
+    m_pdlgContactForm = nullptr;
 
     delete m_pReadThread;
     m_pReadThread = nullptr;
 
+    // The menu goes before the hidden table that parents it; the builder after both.
+    destroyContextMenu();
     AddrBookLogic::Destroy();
     m_pLogic = nullptr;
 
@@ -190,10 +207,14 @@ AddrBookDlg* AddrBookDlg::InitWindow(QWidget* /*parent*/)
     if (!m_pwidgetRightPane)
         return nullptr;
 
+    constructContextMenu();
+
     // The toolbar's buttons are made by the toolbar code from Config.xml; the window
     // keeps the widget that holds them in its left column.
     m_pwidgetToolBar = new QWidget();
+    createToolBar(m_pwidgetToolBar);
     m_pwidgetToolBar->setObjectName(ToolBarLogic::GetObjectName(QString::fromLatin1(MODULE_NAME)));
+    checkMaxCapacity(PB_MEM_LOCAL, false);
 
     m_psplitterMain->setSizes({130, 500});
     m_ptreePhonebook->setFixedSize(152, 52);
@@ -236,6 +257,13 @@ AddrBookDlg* AddrBookDlg::InitWindow(QWidget* /*parent*/)
         connect(m_pLogic, &AddrBookLogic::signalNetStatus, this, &AddrBookDlg::OnNetStatusChanged);
     }
     connect(m_psplitterMain, &QSplitter::splitterMoved, this, &AddrBookDlg::OnSplitterMoved);
+    connect(&m_threadOperation, &AddrBookThread::delResult, this, &AddrBookDlg::OnDelResult);
+    connect(&m_threadOperation, &AddrBookThread::addResult, this, &AddrBookDlg::OnAddResult);
+    connect(&m_threadOperation, &AddrBookThread::moveResult, this, &AddrBookDlg::OnMoveResult);
+    connect(&m_threadOperation, &QThread::finished, this, &AddrBookDlg::OnFinished);
+
+    supportShortcutsKeys();
+    connectShortcutsKeysToSlot();
 
     // Only now, with the slots connected, may SDK events arrive.
     if (m_pLogic)
@@ -245,6 +273,8 @@ AddrBookDlg* AddrBookDlg::InitWindow(QWidget* /*parent*/)
     int iSoftwareOn = 0;
     if (ADDRBOOK_SDK(KRVO_DevSrv_GetRFSwitch, &iHardwareOn, &iSoftwareOn) == 0) {
         OnRFStatusChanged(!(iHardwareOn == 1 && iSoftwareOn == 1));
+        ToolBarLogic::ChangeToolBarIconDirection(QString::fromLatin1(MODULE_NAME), m_listToolItems,
+                                                 m_bRightToLeft, m_plabelToolBar);
         setCorrectTreeWidth();
     }
 
@@ -264,6 +294,20 @@ void AddrBookDlg::createNewRightPane()
     }
     if (!m_playoutRightPane)
         m_playoutRightPane = new QHBoxLayout(m_pwidgetRightPane);
+    if (!m_pdlgContactForm) {
+        // The form shows the selected contact read-only; the window owns it.
+        m_pdlgContactForm = new AddrBookEditDlg();
+        connect(m_pdlgContactForm, &AddrBookEditDlg::signalSaveImage, this,
+                &AddrBookDlg::OnSaveImage);
+        m_pdlgContactForm->InitDialog(this, m_iCurrentGroupId, m_enCurrentMemory,
+                                      ADDRBOOK_OPERATION_EDIT);
+        m_pdlgContactForm->setEditable(false);
+        m_playoutRightPane->setContentsMargins(0, 0, 0, 0);
+        if (QWidget* pwidgetForm = m_pdlgContactForm->GetMainWidget())
+            m_playoutRightPane->addWidget(pwidgetForm);
+        else
+            ADDRBOOK_ARG_NULL();
+    }
 }
 
 void AddrBookDlg::paintEvent(QPaintEvent* /*event*/)
@@ -281,8 +325,13 @@ void AddrBookDlg::SetLanguage()
     // window is re-translated together with its form.
     if (!m_pdlgContactForm)
         return;
+    commitPendingEdit(true);
 
     setArabicLanguage();
+    ToolBarLogic::ChangeToolBarIconDirection(QString::fromLatin1(MODULE_NAME), m_listToolItems,
+                                             m_bRightToLeft, m_plabelToolBar);
+    supportShortcutsKeys();
+    setMenuShortCuts();
     if (m_ptextPreview && m_bPreviewEmpty)
         setNoRecordPreview();
     rePaintTree();
@@ -295,6 +344,11 @@ void AddrBookDlg::SetLanguage()
                 pitem->setText(tr(m_listFieldNames.at(c)));
         }
     }
+    showCurrentRowPreview();
+    // The library's texts and tooltips in the new language, then the shortcut keys.
+    ToolBarLogic::RetranslateToolBar(QString::fromLatin1(MODULE_NAME), m_listToolItems);
+    appendShortcuts();
+    m_pdlgContactForm->SetLanguage();
 }
 
 QString AddrBookDlg::tr(const QString& strId)
@@ -367,6 +421,13 @@ void AddrBookDlg::createTreeWidget()
     connect(m_ptreePhonebook, &PBTreeWidget::newGroup, this, &AddrBookDlg::OnNewGroupClicked);
     connect(m_ptreePhonebook, &PBTreeWidget::deleteGroup, this, &AddrBookDlg::OnDeleteGroupClicked);
     connect(m_ptreePhonebook, &PBTreeWidget::renameGroup, this, &AddrBookDlg::OnRenameGroupClicked);
+    connect(m_ptreePhonebook, &PBTreeWidget::sendMessage, this,
+            &AddrBookDlg::OnButtonClickedSendGroupSMS);
+    connect(m_ptreePhonebook, &PBTreeWidget::sendMmsMessage, this,
+            &AddrBookDlg::OnButtonClickedSendGroupMMS);
+    connect(m_ptreePhonebook, &QTreeWidget::itemEntered, this, &AddrBookDlg::OnTreeItemEntered);
+    connect(m_ptreePhonebook, &QTreeWidget::itemSelectionChanged, this,
+            &AddrBookDlg::OnTreeItemSelectionChanged);
 }
 
 void AddrBookDlg::InitTree()
@@ -384,6 +445,7 @@ void AddrBookDlg::InitTree()
     if (m_ptableContacts)
         m_ptableContacts->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     OnTreeClicked(m_pitemLocalRoot);
+    setShortCutForSendBusinessCard();
 }
 
 void AddrBookDlg::buildTreeRoots()
@@ -682,6 +744,13 @@ void AddrBookDlg::OnTreeClicked(QTreeWidgetItem* itemwidget)
     if (m_ptreePhonebook && itemwidget) {
         m_ptreePhonebook->setCurrentItem(itemwidget);
         itemwidget->setSelected(true);
+    }
+
+    if (!m_bCopyMoveRunning && m_pdlgContactForm && m_ptreePhonebook) {
+        _KRVO_EN_PHONEBOOK_MEMORY enMemory = PB_MEM_LOCAL;
+        int iGroupId = 0;
+        getGroupId(enMemory, iGroupId);
+        m_pdlgContactForm->setEditMode(enMemory);
     }
 }
 
@@ -983,7 +1052,9 @@ void AddrBookDlg::createNewTable()
     m_playoutTableContainer->addWidget(m_ptableContacts);
     m_psplitterPreview->addWidget(m_pwidgetTableContainer);
 
-    m_ptableContacts->setItemDelegate(new TableDelegate(m_ptableContacts));
+    TableDelegate* pDelegate = new TableDelegate(m_ptableContacts);
+    m_ptableContacts->setItemDelegate(pDelegate);
+    connect(pDelegate, &QAbstractItemDelegate::closeEditor, this, &AddrBookDlg::OnTableEditorClosed);
 }
 
 void AddrBookDlg::getColumnCount(_KRVO_EN_PHONEBOOK_MEMORY enType, int& iCount)
@@ -1151,6 +1222,12 @@ void AddrBookDlg::OnReadFinished()
         if (m_enReadOperation == ADDRBOOK_OPERATION_SEARCH_TABLE)
             m_enReadOperation = ADDRBOOK_OPERATION_NONE;
     }
+    checkMaxCapacity(m_enTableMemory, false);
+    if (!showCurrentRowPreview()) {
+        m_bDeletingContacts = false;
+        return;
+    }
+    OnTableItemSelectionChanged();
     m_bDeletingContacts = false;
 }
 
@@ -1237,6 +1314,34 @@ void AddrBookDlg::connectHandlersForTable()
         return;
     connect(m_ptableContacts->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &AddrBookDlg::OnHeaderClicked, Qt::UniqueConnection);
+    // Unique: a table is connected again after a tree node was removed.
+    connect(m_ptableContacts, &QTableWidget::itemSelectionChanged, this,
+            &AddrBookDlg::OnTableItemSelectionChanged, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::emptyAreaRightClicked, this,
+            &AddrBookDlg::OnTableEmptyAreaRightClicked, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::mouseDoubleClicked, this,
+            &AddrBookDlg::OnButtonClickedEditContact, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::editContact, this,
+            &AddrBookDlg::OnButtonClickedEditContact, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::newContact, this,
+            &AddrBookDlg::OnButtonClickedNewContact, Qt::UniqueConnection);
+    connect(m_ptableContacts, &QTableWidget::itemClicked, this, &AddrBookDlg::OnTableItemClicked,
+            Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::deleteContact, this,
+            &AddrBookDlg::OnButtonClickedDeleteContact, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::dragTargetChanged, this,
+            &AddrBookDlg::OnDragTargetChanged, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::showHideSearchControl, this,
+            &AddrBookDlg::OnShowHideSearchBox, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::sendMessage, this,
+            &AddrBookDlg::OnButtonClickedSendSMS, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::importMOO, this,
+            &AddrBookDlg::OnBnClickedBtnMOO, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::importMOE, this,
+            &AddrBookDlg::OnBnClickedBtnMOE, Qt::UniqueConnection);
+    if (checkPluginLoad(QString::fromLatin1(HostPluginId::VoiceCall)))
+        connect(m_ptableContacts, &AddrBookTableWidget::makeCall, this,
+                &AddrBookDlg::OnButtonClickedCall, Qt::UniqueConnection);
 }
 
 // Cuts only the table's connections to the window: the table's own internal ones stay.

@@ -2,15 +2,35 @@
 #define ADDRBOOKDLG_H
 
 #include <QList>
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include "AddrBookThread.h"
 #include "AddrBookTypes.h"
+#include "IAddrBookUIPlugin.h"
+#include "QBuildMenu.h"
+#include "ToolBarLogic.h"
 
 class AddrBookLogic;
+class ExtendDialog;
+class QButtonGroup;
+class QContextMenuEvent;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QShortcut;
+class QTableWidget;
+class ChoosePhoneNumber;
+class QAction;
+class QPoint;
+struct TableRowData;
 class AddrBookTableWidget;
 class AddrBookEditDlg;
+class AddrBookSelectContactsDlg;
+class AddrBookFieldMapDlg;
 class AddrBookWaitingDlg;
 class PBTreeWidget;
 class PluginContainer;
@@ -21,6 +41,7 @@ class QIcon;
 class QPaintEvent;
 class QSplitter;
 class QTextBrowser;
+class QTableWidgetItem;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
@@ -32,6 +53,36 @@ enum : unsigned int {
     ADDRBOOK_NOTIFY_CONTACT_DELETED = 290,
     ADDRBOOK_NOTIFY_SIM_NODE = 291,
     ADDRBOOK_NOTIFY_NV_NODE = 292
+};
+
+// The toolbar's button ids (Config.xml); the button group reports them on a click.
+enum : int {
+    ADDRBOOK_TB_NEW = 9000,
+    ADDRBOOK_TB_EDIT = 9001,
+    ADDRBOOK_TB_DELETE = 9002,
+    ADDRBOOK_TB_CALL = 9003,
+    ADDRBOOK_TB_SEND_SMS = 9005,
+    ADDRBOOK_TB_SEARCH = 9006,
+    ADDRBOOK_TB_IMPORT_MOE = 9007,
+    ADDRBOOK_TB_IMPORT_MOO = 9008
+};
+
+// What the table's selection or the tree node allows: the context for which the menus
+// and the toolbar are recomputed.
+enum ADDRBOOK_ENABLE_STATUS {
+    ADDRBOOK_STATUS_SINGLE_ROW = 0,
+    ADDRBOOK_STATUS_MULTIPLE_ROWS = 1,
+    ADDRBOOK_STATUS_LOCAL_ROOT = 2,
+    ADDRBOOK_STATUS_LOCAL_GROUP = 3,
+    ADDRBOOK_STATUS_SIM_OR_NV_ROOT = 4,
+    ADDRBOOK_STATUS_NONE = 5,
+    ADDRBOOK_STATUS_IN_LOCAL_GROUP = 6
+};
+
+// What a send covers: the selected rows, or every contact of the node shown (any other value).
+enum ADDRBOOK_SEND_TYPE {
+    ADDRBOOK_SEND_SELECTED = 0,
+    ADDRBOOK_SEND_NODE = 1
 };
 
 // The address book's main window: the tree of memories and groups, the contact table
@@ -127,8 +178,63 @@ public:
     void connectHandlersForTable();
     void disconnectHandlersForTable();
 
+    // Selection and preview (AddrBookDlgSelection.cpp)
+    ADDRBOOK_ENABLE_STATUS tableSelectionStatus();
+    void updateItemsSelectionChange();
+    void constructPreview(int iRow, int iColumnCount, QString& strText, TableRowData* pData);
+
+    // SMS, MMS and business cards through the host's plug-ins (AddrBookDlgSend.cpp)
+    void sendSMS(ADDRBOOK_SEND_TYPE enType);
+    void sendMMS(ADDRBOOK_SEND_TYPE enType);
+    QString sendSingleSMS();
+    QString sendMultipleSMS();
+    void sendCard();
+    QString getContactItems(int iNameColumn, int iMobileColumn, int iNumberColumn);
+
+    // Calls (AddrBookDlgCall.cpp)
+    void ShowCallMenu(const QPoint& position);
+
+    // The table's context menu and its enable rules (AddrBookDlgMenu.cpp)
+    void constructContextMenu();
+    void tableMenuConnect();
+    void handleCallAndContactItemsConnect(const MENU::QActionInfo& info);
+    void handleMoveItemsConnect(const MENU::QActionInfo& info);
+    void handleCopyItemsConnect(const MENU::QActionInfo& info);
+    void tableMenuConnectMMS(const MENU::QActionInfo& info, QMenu* pmenuSend);
+    void tableMenuConnectCall(const MENU::QActionInfo& info, const QString& strPluginId);
+    QAction* getAction(const QString& strId, const QList<MENU::QActionInfo>& listActions);
+    void setMenuShortCuts();
+    void tableContextMenuEvent(QContextMenuEvent* event);
+    void updateContextMenu(ADDRBOOK_ENABLE_STATUS enStatus);
+    void updateMenu(ADDRBOOK_ENABLE_STATUS enStatus, QAction* pactionRemoveFromGroup);
+    void updateTableMenu(bool bSelectionItems, bool bDeleteItems, bool bExportSelected);
+    void updateSIMLocalMenu(bool bLocalNode);
+    void updateLocalMenu();
+    void updateSIMMenu();
+    void updateTableSend(bool bEnable);
+    void updateTableCall(bool bEnable);
+    void updateActionItem();
+    void enableOutlookMenu(bool bEnable, int iId);
+
+    // Toolbar and search box (AddrBookDlgToolBar.cpp)
+    void createToolBar(QWidget* pwidgetParent);
+    void destroyToolBar();
+    void deleteToolBarObjects();
+    void enableItem(int iId);
+    void disableItem(int iId);
+    void appendShortcuts();
+    void showSearchBox();
+    void updateTable(const QString& strText);
+
+    // Keyboard shortcuts (AddrBookDlgShortcuts.cpp)
+    void supportShortcutsKeys();
+    void connectShortcutsKeysToSlot();
+    void setShortCutForSendBusinessCard();
+
     // Right pane and small helpers
     void createNewRightPane();
+    // Shows or hides the right-pane form's e-mail field.
+    void setEmailVisible(bool bVisible);
     void setArabicLanguage();
 
     // A SIM or card node's caption: the name, then "(used/capacity)" after a successful
@@ -141,6 +247,50 @@ public:
     // Usage report for the host's update agent (AddrBookDlgUsageReport.cpp)
     bool SavePBInfoForAgent(QString strItemName, QString strTag, QString strValue);
     static QString UsageReportFile();
+
+    // Creating and editing contacts; the service's requests (AddrBookDlgContacts.cpp)
+    void handleAdd_EditNewContact(_KRVO_EN_PHONEBOOK_MEMORY enMem, AddrBookRecord record);
+    // Saves an edit pending in the right-pane form; read-only afterwards when asked.
+    void commitPendingEdit(bool bLeaveReadOnly);
+    bool SaveNumberToAddrBook(QString strNumber, QWidget* parent);
+    bool SaveEmail(QString strAddress);
+    bool SaveNumberToSIM(QString strNumber);
+    QString GetNumberHeadImage(QString strNumber);
+    bool OpenNumSelectDlg(bool bMulti, FIELD_TYPE enType, QList<QString>& listNumbers);
+    void CloseSelectContactDlg();
+
+    // Export to CSV files (AddrBookDlgExport.cpp). A file name gets ".csv" unless it already
+    // ends in a three-character extension.
+    static QString CompleteCsvFileName(const QString& strFileName);
+    void showFileDialog();
+    void saveToFile(QString strFileName);
+    // Import from CSV files and Outlook clients (AddrBookDlgImport.cpp). The field map holds
+    // one entry per destination field, built from the mapping dialog's answer.
+    void getFileFieldDescription(QString strPath, QList<QString>& listNames);
+    static QList<int> FieldMapFromAnswer(const QList<QString>& listAnswer,
+                                         const QList<QString>& listSourceNames, int iFieldCount);
+
+    // Batch runs on the worker: results, progress and capacity (AddrBookDlgBatch.cpp)
+    void checkMaxCapacity(_KRVO_EN_PHONEBOOK_MEMORY enType, bool bStore);
+    void checkMaxCapWithLocals(_KRVO_EN_PHONEBOOK_MEMORY enType, _ADDRBOOK_OPERATION_TYPE enOperation);
+    void enableDisableNewContact(int iCapacity, int iUsed);
+    void addImportedRecords(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<AddrBookRecord> listRecords,
+                            int iGroupId);
+    void showProgressBar(int iCount);
+    void showCopyCompletedAlert(int iTotal, int iSucceeded);
+
+    // Delete and remove from group (AddrBookDlgDelete.cpp)
+    void handleMultipleContact(_ADDRBOOK_OPERATION_TYPE enOperation);
+    void getContactInfoFromSDK(QTableWidgetItem* pitem, AddrBookRecord& record);
+
+    // Copy and move between the SIM and Local (AddrBookDlgCopyMove.cpp)
+    void moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
+                                      QList<QString> listSourceIds,
+                                      QList<QString> listDestinationIds);
+    void limitNameField(QList<QString> listSourceIds, QList<QString>& listValues);
+    void moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove);
+    void initThreadForMoveorCopy(bool bStart, QList<AddrBookRecord> listRecords, int iGroupId,
+                                 _ADDRBOOK_OPERATION_TYPE enOperation);
 
 public slots:
     // Device, SIM, network and radio state reported by the logic
@@ -166,13 +316,92 @@ public slots:
     void OnShortKeyNewGroup();
     void OnShortKeyRenameGroup();
 
+    // Context menu, toolbar, search box and shortcuts
+    void OnTableEmptyAreaRightClicked();
+    void SetImportBtnState(ADDRBOOK_TYPE enType);
+    void OnTBBtnClicked(int iId);
+    void OnShowHideSearchBox();
+    void OnTextEdited(const QString& strText);
+    void OnButtonClickedSearchContact();
+    void OnShortKeyDel();
+    void OnShortKeyEditContact();
+
+    // Creating and editing contacts
+    void OnButtonClickedNewContact();
+    void OnButtonClickedEditContact();
+    void OnOKBtnClickedNewEditContact(AddrBookEditDlg* pForm);
+    void OnSaveImage();
+    void onCloseSelectDlg();
+
+    // Selection and preview
+    void OnTableItemSelectionChanged();
+    void OnTableClicked(int iRow, int iColumn);
+    void OnTableItemClicked();
+    void OnTableEditorClosed(QWidget* editor);
+
+    // SMS, MMS and business cards
+    void OnButtonClickedSendSMS();
+    void OnButtonClickedSendMMS();
+    void OnButtonClickedSendCard();
+    void OnButtonClickedSendGroupSMS();
+    void OnButtonClickedSendGroupMMS();
+    void OnShortKeySendSMS();
+    void OnShortKeySendMMS();
+
+    // Calls
+    void OnButtonClickedCall();
+    void CallMobile();
+    void CallWork();
+
+    // Export to CSV files
+    void OnClickExportSelectedContacts();
+    void OnClickExportAllContacts();
+    void OnFileSelected(QString strFileName);
+
+    // Import from CSV files and Outlook clients
+    void OnClickImport();
+    void OnBnClickedBtnMOO();
+    void OnBnClickedBtnMOE();
+    void ImportOutlookRecords(QString strFileName);
+
+    // Batch results
+    void OnAddResult(bool bVal, quintptr iRecordId);
+    void OnMoveResult(bool bVal, quintptr iRecordId);
+    void OnDelResult(bool bVal, int iRecordId);
+    void OnFinished();
+
+    // Delete and remove from group
+    void OnButtonClickedDeleteContact();
+    void OnButtonClickedDeleteAllContact();
+    void OnRemoveFromGroupClicked();
+
+    // Copy and move between the SIM and Local; drops on the tree
+    void OnClickCopyToSIM();
+    void OnClickCopyToLocal();
+    void OnClickMoveToSIM();
+    void OnClickMoveToLocal();
+    void OnClickCopyAllToSIM();
+    void OnClickCopyAllToLocal();
+    void OnClickMoveAllToSIM();
+    void OnClickMoveAllToLocal();
+    void OnDragTargetChanged(QWidget* pwidgetTarget);
+    void OnTreeItemEntered(QTreeWidgetItem* pitem);
+    void OnTreeItemSelectionChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class TestAddrBookWindow;
     friend class TestAddrBookGroups;
     friend class TestAddrBookStatus;
+    friend class TestAddrBookMenus;
+    friend class TestAddrBookContacts;
+    friend class TestAddrBookSend;
+    friend class TestAddrBookImport;
+    friend class TestAddrBookBatch;
 
     AddrBookDlg();
     Q_DISABLE_COPY(AddrBookDlg)
@@ -191,6 +420,21 @@ private:
     bool isCurrentNode(const QTreeWidgetItem* pitem) const;
     void clearTableRows(AddrBookTableWidget* ptable);
     static bool isInSubtree(const QTreeWidgetItem* pitem, const QTreeWidgetItem* pitemTop);
+    // Import and export: the file dialogs (or their test answer) and their messages.
+    QString askFileName(bool bSave);
+    int showImportExportMessage(QMessageBox::Icon enIcon, const QString& strCaptionId,
+                                const QString& strTextId, const QString& strText = QString());
+    QList<int> exportRecordIds();
+    int importFieldCount(_KRVO_EN_PHONEBOOK_MEMORY enType);
+    bool runFieldMapDialog(_KRVO_EN_PHONEBOOK_MEMORY enType, const QString& strSourceName,
+                           const QList<QString>& listSourceNames, QList<int>& listMap);
+    void openImportProgress();
+    void finishImport(int iResult, _KRVO_EN_PHONEBOOK_MEMORY enType,
+                      const QList<AddrBookRecord>& listRecords, int iGroupId);
+    void showImportFailure();
+    void closeImportProgress();
+    void savePendingEdit();
+    void importFromClient(const QString& strActionId, const QString& strClient, bool& bInstalled);
     QString pluginFile(const QString& strRelative) const;
     void saveTableState();
     void restoreTableState();
@@ -272,6 +516,16 @@ private:
     // Set by the destructor: queued results it delivers only free what they carry.
     bool m_bDestroying;
 
+    // Contacts and the number picker (AddrBookDlgContacts.cpp)
+    bool newContactMatchesSearch(const AddrBookRecord& record);
+    void showRootNode(QTreeWidgetItem* pitemRoot);
+    void finishTableFill();
+    bool saveAsNewContact(QTreeWidgetItem* pitemRoot, const QString& strNumber,
+                          const QString& strEmail, bool bClearSelection);
+    // The picker while OpenNumSelectDlg runs; the flag is cleared when the host closes it.
+    AddrBookSelectContactsDlg* m_pSelectContactsDlg = nullptr;
+    bool m_bSelectDlgOpen = false;
+
     // Group-name editing: the node being named, its caption before a rename (empty while a
     // new group is named) and where a new group goes.
     QTreeWidgetItem* m_pitemEditedGroup = nullptr;
@@ -280,6 +534,103 @@ private:
     int m_iNewGroupParentId = 0;
     bool m_bNewGroupPending = false;
     bool m_bClosingEditor = false;
+
+    // The single selected row has a mobile or a work number; its mobile (column 1) and its
+    // work (column 2) cells are not empty. Read by the send and call rules.
+    bool m_bContactHasNumber = true;
+    bool m_bContactHasMobile = true;
+    bool m_bContactHasWork = true;
+    ChoosePhoneNumber* m_pChoosePhoneNumber = nullptr;
+    // The two entries of the last call pop-up.
+    QAction* m_pactionCallMobile = nullptr;
+    QAction* m_pactionCallWork = nullptr;
+
+    // Selection, sending and calls
+    bool isContactReachable() const;
+    void disableSelectionActions();
+    QString noRecordPreviewText();
+    bool showCurrentRowPreview();
+    bool isSendPossible() const;
+    QObject* findSendPlugin(const char* pszPluginId, int iFlags, const char* pszFunction);
+    QWidget* sendParentWidget() const;
+    bool isCallPossible();
+    void callNumberInColumn(int iColumn, const char* pszFunction);
+
+    // Import and export (AddrBookDlgImport.cpp, AddrBookDlgExport.cpp): whether the two
+    // Outlook clients were found at the last try; read by the toolbar.
+    bool m_bOutlookInstalled = false;
+    bool m_bOutlookExpressInstalled = false;
+    // Answers the open (false) or save (true) file dialog in place of the user when set;
+    // a null string is a cancelled dialog.
+    std::function<QString(bool bSave)> m_fnFileDialogHook;
+    // The mapping dialog while it runs.
+    AddrBookFieldMapDlg* m_pFieldMapDlg = nullptr;
+
+    // Batch runs (AddrBookDlgBatch.cpp)
+    void showInformation(const QString& strText);
+    bool prepareBatchWorker();
+    void startBatchWorker();
+    void stopAtFullMemory();
+    int* cachedUsed(_KRVO_EN_PHONEBOOK_MEMORY enType);
+    int* cachedCapacity(_KRVO_EN_PHONEBOOK_MEMORY enType);
+    void offerNewContact(bool bOffered);
+    bool confirmDelete(QWidget* pParent);
+    QList<AddrBookRecord> selectedRecords();
+    void copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom, _KRVO_EN_PHONEBOOK_MEMORY enTo,
+                            _ADDRBOOK_OPERATION_TYPE enOperation);
+    void copyOrMoveAll(_KRVO_EN_PHONEBOOK_MEMORY enFrom, _KRVO_EN_PHONEBOOK_MEMORY enTo,
+                       bool bMove);
+    void openListProgress(_ADDRBOOK_OPERATION_TYPE enOperation, int iCount);
+    void closeListProgress();
+    void completeDrop();
+    bool isOwnTreeSelectionChange() const;
+    // True only while a slot for all rows builds its list; false means the ids come from a drop.
+    bool m_bMoveOrCopyAll = false;
+    // The node a drop landed on, from its itemEntered to the next selection handling.
+    QTreeWidgetItem* m_pitemDropTarget = nullptr;
+
+    // Context menu, toolbar and shortcuts: wiring to the other operations' slots, the
+    // copy and move entries, and the capacity check before the menu opens.
+    void connectContactItems(const MENU::QActionInfo& info);
+    void connectSendMmsItem(const MENU::QActionInfo& info);
+    void connectCallItem(const MENU::QActionInfo& info);
+    void connectCallNumberAndTransferItems(const MENU::QActionInfo& info);
+    void enableCopyMoveItems(bool bToSim, bool bToLocal);
+    void checkCapacityBeforeMenu(_KRVO_EN_PHONEBOOK_MEMORY enType);
+    void destroyContextMenu();
+    int selectedRowCount() const;
+    void runToolBarButton(int iId);
+    void connectSearchEditNewContact();
+    void connectOtherShortcuts();
+    void connectSendCardShortcut();
+
+    // The table's context menu, built from Config.xml; its parent is a table never shown.
+    MENU::QBuildMenu* m_pBuildMenu = nullptr;
+    QMenu* m_pmenuTable = nullptr;
+    QTableWidget* m_ptableMenuParent = nullptr;
+    QList<MENU::QActionInfo> m_listTableMenuActions;
+
+    // The toolbar made by the host's toolbar library, and the search dialog that takes its
+    // search field over on the first search.
+    QList<ToolItem> m_listToolItems;
+    bool m_bToolBarHasSearch = false;
+    QButtonGroup* m_pbuttonGroupToolBar = nullptr;
+    QHBoxLayout* m_playoutToolBar = nullptr;
+    QLabel* m_plabelToolBar = nullptr;
+    ExtendDialog* m_pdlgSearch = nullptr;
+    bool m_bSearchMode = false;
+
+    // Keyboard shortcuts; the two group shortcuts belong to the tree.
+    QShortcut* m_pshortcutSendSMS = nullptr;
+    QShortcut* m_pshortcutSendMMS = nullptr;
+    QShortcut* m_pshortcutNewContact = nullptr;
+    QShortcut* m_pshortcutEditContact = nullptr;
+    QShortcut* m_pshortcutDelete = nullptr;
+    QShortcut* m_pshortcutSearch = nullptr;
+    QShortcut* m_pshortcutCall = nullptr;
+    QShortcut* m_pshortcutNewGroup = nullptr;
+    QShortcut* m_pshortcutRenameGroup = nullptr;
+    QShortcut* m_pshortcutSendCard = nullptr;
 };
 
 #endif

@@ -20,6 +20,7 @@ constexpr int ADDRBOOK_BUILD_FAILED = 13;
 enum : unsigned int {
     HOST_NOTIFY_LANGUAGE_CHANGED = 320,
     HOST_NOTIFY_NET_SERVICE_STATE = 515,
+    HOST_NOTIFY_CLOSE_NUMBER_PICKER = 519,
     HOST_NOTIFY_NET_SERVICE_DOWN = 576,
     HOST_NOTIFY_NET_SERVICE_UP = 577,
     HOST_NOTIFY_SIM_ENABLED = 578,
@@ -175,7 +176,9 @@ void CAddrBookUIService::Hide()
 {
     ADDRBOOK_LOG_SCOPE();
     if (AddrBookDlg* pWindow = GetWindow()) {
-        // An open group-name editor is committed before the page goes away.
+        // A pending contact edit and an open group-name editor are committed before the
+        // page goes away.
+        pWindow->OnTableItemSelectionChanged();
         pWindow->CloseEditor();
         pWindow->hide();
     }
@@ -210,6 +213,9 @@ int CAddrBookUIService::Notify(unsigned int id, unsigned int param1, unsigned in
         break;
     case HOST_NOTIFY_NET_SERVICE_STATE:
         pWindow->OnNetStatusChanged(param1 != 0);
+        break;
+    case HOST_NOTIFY_CLOSE_NUMBER_PICKER:
+        pWindow->onCloseSelectDlg();
         break;
     case HOST_NOTIFY_NET_SERVICE_DOWN:
         pWindow->OnNetStatusChanged(false);
@@ -248,15 +254,12 @@ bool CAddrBookUIService::ensureWindow()
     return constructDialog(CommonUtils::GetMainWindow()) == 0;
 }
 
+// The save requests report what the window did: false when no contact was stored.
 bool CAddrBookUIService::SaveNumberToAddrBook(QString number, QWidget* parent)
 {
-    Q_UNUSED(number);
-    Q_UNUSED(parent);
     if (!ensureWindow())
         return false;
-    qCWarning(lcAddrBook, "%s: %s: %s: the window cannot create contacts yet", AddrBookLog::Now().constData(),
-             AddrBookLog::BaseName(__FILE__), __func__);
-    return false;
+    return GetWindow()->SaveNumberToAddrBook(number, parent);
 }
 
 void CAddrBookUIService::SearchMobile(QString number, QString name, int& count, bool exact)
@@ -270,28 +273,20 @@ void CAddrBookUIService::SearchMobile(QString number, QString name, int& count, 
 
 bool CAddrBookUIService::OpenNumSelectDlg(bool multi, FIELD_TYPE type, QList<QString>& numbers)
 {
-    Q_UNUSED(multi);
-    Q_UNUSED(type);
-    Q_UNUSED(numbers);
     if (!ensureWindow())
         return false;
     AddrBookDlg* pWindow = GetWindow();
     if (!pWindow->parent())
         pWindow->setParent(CommonUtils::GetMainWindow());
-    qCWarning(lcAddrBook, "%s: %s: %s: the window has no number picker yet", AddrBookLog::Now().constData(),
-             AddrBookLog::BaseName(__FILE__), __func__);
-    return false;
+    return pWindow->OpenNumSelectDlg(multi, type, numbers);
 }
 
 bool CAddrBookUIService::SaveNumberToSIM(QString number, QWidget* parent)
 {
-    Q_UNUSED(number);
     Q_UNUSED(parent);
     if (!ensureWindow())
         return false;
-    qCWarning(lcAddrBook, "%s: %s: %s: the window cannot create contacts yet", AddrBookLog::Now().constData(),
-             AddrBookLog::BaseName(__FILE__), __func__);
-    return false;
+    return GetWindow()->SaveNumberToSIM(number);
 }
 
 QString CAddrBookUIService::GetNumberHeadImage(QString number)
@@ -299,6 +294,9 @@ QString CAddrBookUIService::GetNumberHeadImage(QString number)
     AddrBookDlg* pWindow = GetWindow();
     if (!pWindow)
         return QString();
+    const QString strImage = pWindow->GetNumberHeadImage(number);
+    if (!strImage.isEmpty())
+        return strImage;
     AddrBookLogic* pLogic = pWindow->GetAddrbookLogic();
     if (!pLogic)
         return QString();
@@ -307,10 +305,8 @@ QString CAddrBookUIService::GetNumberHeadImage(QString number)
 
 bool CAddrBookUIService::SaveEmail(QString address)
 {
-    Q_UNUSED(address);
-    if (!GetWindow())
+    AddrBookDlg* pWindow = GetWindow();
+    if (!pWindow)
         return false;
-    qCWarning(lcAddrBook, "%s: %s: %s: the window cannot create contacts yet", AddrBookLog::Now().constData(),
-             AddrBookLog::BaseName(__FILE__), __func__);
-    return false;
+    return pWindow->SaveEmail(address);
 }

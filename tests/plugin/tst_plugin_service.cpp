@@ -386,10 +386,16 @@ void TestAddrBookUIService::requestsBeforeWindow()
     QCOMPARE(iCount, 7);
     QCOMPARE(PluginTestEnvironment::AddrBookWindowCount(), 0);
 
-    // Saving a number builds the window first.
-    pService->SaveNumberToAddrBook(QStringLiteral("12345"), nullptr);
+    // Saving a number builds the window first, then stores the number as a new contact.
+    QVERIFY(pService->SaveNumberToAddrBook(QStringLiteral("12345"), nullptr));
     QVERIFY(pService->GetWindow());
     QCOMPARE(PluginTestEnvironment::AddrBookWindowCount(), 1);
+    AddrBookLogic* pLogic = pService->GetWindow()->GetAddrbookLogic();
+    QList<AddrBookRecord> listRecords;
+    QCOMPARE(pLogic->GetRecordInGroup(listRecords, PB_MEM_LOCAL, 0), 0);
+    QCOMPARE(listRecords.size(), 1);
+    QVERIFY(listRecords.first().m_listData.contains(QStringLiteral("12345")));
+    QCOMPARE(pLogic->DelRecord(PB_MEM_LOCAL, listRecords.first().m_iID), 0);
     deleteService(pService);
 }
 

@@ -1,0 +1,466 @@
+// AddrBookDlg: copying and moving contacts between the SIM and Local, from the table's
+// context menu or by dropping table rows onto a tree node. Every source record becomes one
+// or two records of the destination's profile, built on the GUI thread inside one SDK
+// transaction on the destination, and the list is handed to the batch worker.
+#include "AddrBookDlg.h"
+
+#include <QSignalBlocker>
+#include <QTableWidgetSelectionRange>
+#include <QThread>
+
+#include <algorithm>
+
+#include "AddrBookEditDlg.h"
+#include "AddrBookLog.h"
+#include "AddrBookLogic.h"
+#include "AddrBookTableWidget.h"
+#include "AddrBookTransaction.h"
+#include "AddrBookWaitingDlg.h"
+#include "PBTreeWidget.h"
+#include "TableRowData.h"
+#include "TreeNodeData.h"
+#include "ZOLEamilLineEdit.h"
+#include "ZOLNewContactLineEdit.h"
+
+#define ADDRBOOK_ARG_NULL() AddrBookLog::ArgIsNull(__FILE__, __func__, __LINE__)
+
+namespace {
+
+const char* const CAPTION_NAME = "ID_STR_NAME";
+const char* const CAPTION_MOBILE = "ID_STR_MOBILE_PHONE";
+const char* const CAPTION_BUSINESS = "ID_STR_BUSINESS_PHONE";
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Menu slots
+
+void AddrBookDlg::OnClickCopyToSIM()
+{
+    m_bCopyMoveRunning = true;
+    copyOrMoveSelected(PB_MEM_LOCAL, PB_MEM_SIM, ADDRBOOK_OPERATION_COPY);
+}
+
+void AddrBookDlg::OnClickCopyToLocal()
+{
+    m_bCopyMoveRunning = true;
+    copyOrMoveSelected(PB_MEM_SIM, PB_MEM_LOCAL, ADDRBOOK_OPERATION_COPY);
+}
+
+void AddrBookDlg::OnClickMoveToSIM()
+{
+    m_iEditedRow = -1;
+    copyOrMoveSelected(PB_MEM_LOCAL, PB_MEM_SIM, ADDRBOOK_OPERATION_MOVE);
+}
+
+void AddrBookDlg::OnClickMoveToLocal()
+{
+    commitPendingEdit(true);
+    m_iEditedRow = -1;
+    copyOrMoveSelected(PB_MEM_SIM, PB_MEM_LOCAL, ADDRBOOK_OPERATION_MOVE);
+}
+
+void AddrBookDlg::OnClickCopyAllToSIM()
+{
+    m_bCopyMoveRunning = true;
+    copyOrMoveAll(PB_MEM_LOCAL, PB_MEM_SIM, false);
+}
+
+void AddrBookDlg::OnClickCopyAllToLocal()
+{
+    m_bCopyMoveRunning = true;
+    copyOrMoveAll(PB_MEM_SIM, PB_MEM_LOCAL, false);
+}
+
+void AddrBookDlg::OnClickMoveAllToSIM()
+{
+    copyOrMoveAll(PB_MEM_LOCAL, PB_MEM_SIM, true);
+}
+
+void AddrBookDlg::OnClickMoveAllToLocal()
+{
+    commitPendingEdit(true);
+    copyOrMoveAll(PB_MEM_SIM, PB_MEM_LOCAL, true);
+}
+
+void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
+                                     _KRVO_EN_PHONEBOOK_MEMORY enTo,
+                                     _ADDRBOOK_OPERATION_TYPE enOperation)
+{
+    ADDRBOOK_LOG_SCOPE();
+    if (!m_pLogic || !m_ptableContacts)
+        return;
+    m_enDestinationMemory = enTo;
+    m_enSourceMemory = enFrom;
+    QList<AddrBookRecord> listRecords;
+    QList<QString> listSourceIds;
+    QList<QString> listDestinationIds;
+    m_pLogic->GetFieldNames(m_enSourceMemory, listSourceIds);
+    m_pLogic->GetFieldNames(m_enDestinationMemory, listDestinationIds);
+
+    {
+        ADDRBOOK_TRANSACTION(transaction, m_enDestinationMemory);
+        const int iColumns = m_ptableContacts->columnCount();
+        const int iRows = iColumns > 0 ? int(m_ptableContacts->selectedItems().size()) / iColumns : 0;
+        openListProgress(enOperation, iRows);
+
+        const QList<QTableWidgetSelectionRange> listRanges = m_ptableContacts->selectedRanges();
+        for (auto it = listRanges.crbegin(); it != listRanges.crend(); ++it) {
+            for (int iRow = it->topRow(); iRow <= it->bottomRow(); ++iRow) {
+                AddrBookRecord record;
+                getContactInfoFromSDK(m_ptableContacts->item(iRow, 0), record);
+                moveOrCopyContactBetweenType(listRecords, record.m_iID, listSourceIds,
+                                             listDestinationIds);
+            }
+        }
+    }
+    initThreadForMoveorCopy(true, listRecords, 0, enOperation);
+}
+
+void AddrBookDlg::copyOrMoveAll(_KRVO_EN_PHONEBOOK_MEMORY enFrom, _KRVO_EN_PHONEBOOK_MEMORY enTo,
+                                bool bMove)
+{
+    m_bMoveOrCopyAll = true;
+    m_enDestinationMemory = enTo;
+    m_enSourceMemory = enFrom;
+    if (m_ptableContacts)
+        moveOrCopyAllContacts(m_ptableContacts->rowCount(), 0, bMove);
+    m_bMoveOrCopyAll = false;
+}
+
+// The dialog is up while the list is built; its counter stays empty until the run starts.
+void AddrBookDlg::openListProgress(_ADDRBOOK_OPERATION_TYPE enOperation, int iCount)
+{
+    m_pWaitingDlg = AddrBookWaitingDlg::GetWaitingDlgInstance(this);
+    if (m_pWaitingDlg) {
+        m_pWaitingDlg->ShowAnimation(enOperation == ADDRBOOK_OPERATION_MOVE
+                                         ? tr(QStringLiteral("IDS_MOVE_STATUS"))
+                                         : tr(QStringLiteral("IDS_COPY_STATUS")),
+                                     iCount);
+        m_pWaitingDlg->UpDateLabel(0, 0);
+    }
+    QThread::yieldCurrentThread();
+}
+
+// A list that does not become a run leaves no progress dialog behind.
+void AddrBookDlg::closeListProgress()
+{
+    if (m_bOperationRunning)
+        return;
+    AddrBookWaitingDlg::Destroy();
+    m_pWaitingDlg = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Building the destination records
+
+void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
+{
+    ADDRBOOK_LOG_SCOPE();
+    const _ADDRBOOK_OPERATION_TYPE enOperation =
+        bMove ? ADDRBOOK_OPERATION_MOVE : ADDRBOOK_OPERATION_COPY;
+    if (!m_ptreePhonebook)
+        return;
+
+    ADDRBOOK_TRANSACTION(transaction, m_enDestinationMemory);
+    QList<AddrBookRecord> listRecords;
+    qCCritical(lcAddrBook, "%s ,%s, %s prepare list of records start", AddrBookLog::Now().constData(),
+               AddrBookLog::BaseName(__FILE__), __func__);
+
+    bool bConverted = false;
+    bool bProgressShown = false;
+    QList<QString> listSourceIds;
+    QList<QString> listDestinationIds;
+    for (int i = 0; i < iCount; ++i) {
+        qCDebug(lcAddrBook, "%s: %s: %s i = %d", AddrBookLog::Now().constData(),
+                AddrBookLog::BaseName(__FILE__), __func__, i);
+        if (m_enSourceMemory == m_enDestinationMemory) {
+            if (m_enSourceMemory == PB_MEM_LOCAL)
+                continue;
+            return;
+        }
+        if (!m_pLogic) {
+            ADDRBOOK_ARG_NULL();
+            closeListProgress();
+            return;
+        }
+        if (i == 0) {
+            m_pLogic->GetFieldNames(m_enSourceMemory, listSourceIds);
+            m_pLogic->GetFieldNames(m_enDestinationMemory, listDestinationIds);
+        }
+        if (!bProgressShown) {
+            openListProgress(enOperation, iCount);
+            bProgressShown = true;
+        }
+        QThread::yieldCurrentThread();
+
+        int iRecordId = -1;
+        if (m_bMoveOrCopyAll) {
+            const TableRowData* pData =
+                m_ptableContacts ? GetTableRowData(m_ptableContacts->item(i, 0)) : nullptr;
+            if (!pData) {
+                closeListProgress();
+                return;
+            }
+            iRecordId = pData->iRecordId;
+        } else {
+            iRecordId = m_ptreePhonebook->m_listDroppedIds.value(i).toInt();
+        }
+        moveOrCopyContactBetweenType(listRecords, iRecordId, listSourceIds, listDestinationIds);
+        bConverted = true;
+    }
+
+    transaction.End();
+    qCCritical(lcAddrBook, "%s ,%s, %s prepare list of records end", AddrBookLog::Now().constData(),
+               AddrBookLog::BaseName(__FILE__), __func__);
+    initThreadForMoveorCopy(bConverted, listRecords, iGroupId, enOperation);
+}
+
+void AddrBookDlg::moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
+                                               QList<QString> listSourceIds,
+                                               QList<QString> listDestinationIds)
+{
+    if (!m_pLogic) {
+        ADDRBOOK_ARG_NULL();
+        return;
+    }
+    QList<QString> listValues;
+    if (m_pLogic->GetRecord(m_enSourceMemory, iRecordId, listValues) != 0) {
+        qCWarning(lcAddrBook, "%s: %s: %s GetRecord failed", AddrBookLog::Now().constData(),
+                  AddrBookLog::BaseName(__FILE__), __func__);
+        return;
+    }
+    if (listDestinationIds.size() < listSourceIds.size())
+        limitNameField(listSourceIds, listValues);
+
+    // The first record takes its values by equal caption ids.
+    AddrBookRecord recordFirst;
+    recordFirst.m_iID = iRecordId;
+    QList<QString> listMatched;
+    QString strBusiness;
+    bool bBusinessSeen = false;
+    for (const QString& strDestinationId : std::as_const(listDestinationIds)) {
+        QString strValue;
+        for (int i = 0; i < listSourceIds.size(); ++i) {
+            if (listSourceIds.at(i) == QLatin1String(CAPTION_BUSINESS)) {
+                strBusiness = listValues.value(i);
+                bBusinessSeen = true;
+            }
+            if (listSourceIds.at(i) == strDestinationId) {
+                strValue = listValues.value(i);
+                listMatched.append(strValue);
+                break;
+            }
+        }
+        recordFirst.m_listData.append(strValue);
+    }
+    listOut.append(recordFirst);
+
+    if (m_enSourceMemory == PB_MEM_LOCAL) {
+        // A Local business number becomes a destination record of its own.
+        AddrBookRecord recordBusiness;
+        recordBusiness.m_iID = iRecordId;
+        if (bBusinessSeen && !strBusiness.isEmpty()) {
+            int iCursor = 0;
+            for (const QString& strDestinationId : std::as_const(listDestinationIds)) {
+                if (strDestinationId.isEmpty() || iCursor >= listMatched.size()) {
+                    recordBusiness.m_listData.append(QString());
+                } else if (strDestinationId == QLatin1String(CAPTION_MOBILE)) {
+                    recordBusiness.m_listData.append(strBusiness);
+                    ++iCursor;
+                } else {
+                    recordBusiness.m_listData.append(listMatched.at(iCursor));
+                    ++iCursor;
+                }
+            }
+        } else {
+            for (int i = 0; i < listSourceIds.size(); ++i) {
+                if (listSourceIds.at(i) == QLatin1String(CAPTION_NAME)) {
+                    recordBusiness.m_listData.append(listValues.value(i));
+                } else if (listSourceIds.at(i) == QLatin1String(CAPTION_BUSINESS)) {
+                    if (listValues.value(i).isEmpty())
+                        return;
+                    recordBusiness.m_listData.append(listValues.value(i));
+                }
+            }
+        }
+        listOut.append(recordBusiness);
+    }
+    SavePBInfoForAgent(QStringLiteral("PB01"), QStringLiteral("PBisUsing"), QStringLiteral("1"));
+}
+
+void AddrBookDlg::limitNameField(QList<QString> listSourceIds, QList<QString>& listValues)
+{
+    if (!m_pLogic)
+        return;
+    QList<AddrBookField> listFields;
+    m_pLogic->GetAllFields(listFields, m_enDestinationMemory);
+    int iLimit = 0;
+    for (const AddrBookField& field : std::as_const(listFields)) {
+        if (field.m_strKey.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
+            iLimit = field.m_iMaxLen;
+    }
+    const int iCount = std::min<int>(listSourceIds.size(), listValues.size());
+    for (int k = 0; k < iCount; ++k) {
+        if (listSourceIds.at(k) != QLatin1String(CAPTION_NAME))
+            continue;
+        QString strCut;
+        m_pLogic->GetFieldString(strCut, listValues.at(k), iLimit, m_enDestinationMemory);
+        listValues[k] = strCut;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Starting the run
+
+void AddrBookDlg::initThreadForMoveorCopy(bool bStart, QList<AddrBookRecord> listRecords,
+                                          int iGroupId, _ADDRBOOK_OPERATION_TYPE enOperation)
+{
+    ADDRBOOK_LOG_SCOPE();
+    if (!bStart) {
+        if (QTreeWidgetItem* pitem = getGroupId(m_enCurrentMemory, m_iCurrentGroupId)) {
+            rePaintTree();
+            m_pitemLastClicked = nullptr;
+            OnTreeClicked(pitem);
+        }
+        return;
+    }
+    qCDebug(lcAddrBook, "%s: %s: %s listrecords count = %d", AddrBookLog::Now().constData(),
+            AddrBookLog::BaseName(__FILE__), __func__, int(listRecords.size()));
+    if (listRecords.isEmpty() || !prepareBatchWorker()) {
+        closeListProgress();
+        return;
+    }
+    m_enCurrentMemory = m_enDestinationMemory;
+    if (!isSimorDeviceNodeExist()) {
+        closeListProgress();
+        return;
+    }
+    checkMaxCapacity(m_enDestinationMemory, true);
+    if (!m_bNewContactAllowed) {
+        closeListProgress();
+        return;
+    }
+    if (enOperation == ADDRBOOK_OPERATION_COPY) {
+        m_threadOperation.SetOperation(ADDRBOOK_OPERATION_COPY, m_enDestinationMemory, listRecords,
+                                       iGroupId);
+    } else if (enOperation == ADDRBOOK_OPERATION_MOVE) {
+        m_threadOperation.SetOperation(ADDRBOOK_OPERATION_MOVE, m_enSourceMemory,
+                                       m_enDestinationMemory, listRecords, iGroupId);
+    } else {
+        closeListProgress();
+        return;
+    }
+    m_enOperation = enOperation;
+    m_iProcessedRowCount = 0;
+    m_iSucceededRowCount = 0;
+    m_iTotalRowCount = listRecords.size();
+    m_iCurrentGroupId = iGroupId;
+    showProgressBar(m_iTotalRowCount);
+    startBatchWorker();
+}
+
+// ---------------------------------------------------------------------------------------
+// Drops on the tree
+
+void AddrBookDlg::OnDragTargetChanged(QWidget* pwidgetTarget)
+{
+    if (!m_ptreePhonebook)
+        return;
+    if (pwidgetTarget != m_ptableContacts)
+        m_ptreePhonebook->setCurrentItem(m_ptreePhonebook->m_pitemShown);
+}
+
+void AddrBookDlg::OnTreeItemEntered(QTreeWidgetItem* pitem)
+{
+    if (!m_ptreePhonebook)
+        return;
+    m_pitemDropTarget = pitem;
+    if (!m_ptreePhonebook->m_bDropPending)
+        return;
+    // Completed once the drop event has returned: the copy opens a modal progress dialog,
+    // which must not run inside the drag of the contact table.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            if (!m_bDestroying && m_ptreePhonebook && m_ptreePhonebook->m_bDropPending)
+                m_ptreePhonebook->ItemSelectionChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+void AddrBookDlg::OnTreeItemSelectionChanged()
+{
+    ADDRBOOK_LOG_SCOPE();
+    if (!m_pdlgContactForm || m_bDestroying)
+        return;
+    if (m_ptreePhonebook && m_ptreePhonebook->m_listDroppedIds.isEmpty()
+        && m_ptreePhonebook->m_bHandleSelection && isOwnTreeSelectionChange()) {
+        qCDebug(lcAddrBook, "%s: %s: %s Do not handle", AddrBookLog::Now().constData(),
+                AddrBookLog::BaseName(__FILE__), __func__);
+        return;
+    }
+    commitPendingEdit(true);
+    if (!m_ptreePhonebook)
+        return;
+
+    m_ptreePhonebook->setAttribute(Qt::WA_MouseTracking, false);
+    if (m_pitemDropTarget) {
+        // Not handled as a selection of its own: the tree reports the change before the
+        // target is current, and the drop below works on the current node.
+        const QSignalBlocker blocker(m_ptreePhonebook);
+        m_ptreePhonebook->setCurrentItem(m_pitemDropTarget);
+        m_pitemDropTarget = nullptr;
+    }
+
+    if (!m_ptreePhonebook->m_listDroppedIds.isEmpty()) {
+        completeDrop();
+        return;
+    }
+    if (!m_ptreePhonebook->m_bHandleSelection) {
+        qCDebug(lcAddrBook, "%s: %s: %s Do not handle", AddrBookLog::Now().constData(),
+                AddrBookLog::BaseName(__FILE__), __func__);
+        return;
+    }
+    QTreeWidgetItem* pitemCurrent = m_ptreePhonebook->currentItem();
+    OnTreeClicked(pitemCurrent);
+    if (m_ptreePhonebook->currentItem() != pitemCurrent && pitemCurrent)
+        m_ptreePhonebook->setCurrentItem(pitemCurrent);
+    if (!m_bClosingEditor)
+        rePaintTree();
+    OnTableEmptyAreaRightClicked();
+}
+
+// Selection changes the window makes itself are not the user choosing a node: the Local and
+// SIM roots being reordered by a click (one of them is out of the tree meanwhile), the node
+// shown being made current again, and the group-name editor choosing the current node (a
+// new group's node has no data to show until its name is saved).
+bool AddrBookDlg::isOwnTreeSelectionChange() const
+{
+    for (QTreeWidgetItem* pitemRoot : {m_pitemLocalRoot, m_pitemSimRoot}) {
+        if (pitemRoot && m_ptreePhonebook->indexOfTopLevelItem(pitemRoot) < 0)
+            return true;
+    }
+    QTreeWidgetItem* pitemCurrent = m_ptreePhonebook->currentItem();
+    return m_bClosingEditor || m_pitemEditedGroup || !GetTreeNodeData(pitemCurrent)
+           || (pitemCurrent == m_pitemLastClicked && pitemCurrent == m_ptreePhonebook->m_pitemShown);
+}
+
+// A drop always copies, into the target node's memory and group.
+void AddrBookDlg::completeDrop()
+{
+    int iGroupId = 0;
+    m_enDestinationMemory = PB_MEM_LOCAL;
+    getGroupId(m_enDestinationMemory, iGroupId);
+    // The dropped ids are those of the rows the table shows; a drag starts with a press
+    // and never clicks a row, so the source is taken from the table itself.
+    m_enSourceMemory = m_enTableMemory;
+    const int iListSize = m_ptreePhonebook->m_listDroppedIds.size();
+    qCDebug(lcAddrBook, "%s: %s: %s iListSize = %d", AddrBookLog::Now().constData(),
+            AddrBookLog::BaseName(__FILE__), __func__, iListSize);
+    moveOrCopyAllContacts(iListSize, iGroupId, false);
+    m_ptreePhonebook->m_listDroppedIds.clear();
+    m_ptreePhonebook->m_bCtrlAtDrop = false;
+    m_ptreePhonebook->m_bDropPending = false;
+    m_ptreePhonebook->m_bHandleSelection = true;
+}

@@ -1,0 +1,285 @@
+// AddrBookDlg: what the contact table's selection allows, the hidden preview of the selected
+// contact and the read-only contact form beside the table.
+#include "AddrBookDlg.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+#include "AddrBookEditDlg.h"
+#include "AddrBookLog.h"
+#include "AddrBookLogic.h"
+#include "AddrBookTableWidget.h"
+#include "ChoosePhoneNumber.h"
+#include "CommonUtils.h"
+#include "PBTreeWidget.h"
+#include "TableRowData.h"
+// The form's inline accessors need its line-edit classes complete.
+#include "NewContactLineEdit.h"
+#include "ZOLEamilLineEdit.h"
+#include "ZOLNewContactLineEdit.h"
+
+#define ADDRBOOK_ARG_NULL() AddrBookLog::ArgIsNull(__FILE__, __func__, __LINE__)
+
+namespace {
+
+// A value as preview HTML. The host's link maker escapes the whole text itself, so only
+// the name, which gets no links, is escaped here; escaping first would show "&lt;" literally.
+QString previewValue(const QString& strValue, bool bWithLinks)
+{
+    QString strHtml;
+    if (bWithLinks) {
+        strHtml = CommonUtils::ParseAndCreateHyperLinks(strValue);
+    } else {
+        strHtml = strValue;
+        strHtml.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+        strHtml.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    }
+    strHtml.replace(QChar(u'\n'), QStringLiteral("<BR>"));
+    return strHtml;
+}
+
+QString cellText(const QTableWidget* ptable, int iRow, int iColumn)
+{
+    const QTableWidgetItem* pitem = ptable->item(iRow, iColumn);
+    return pitem ? pitem->text() : QString();
+}
+
+} // namespace
+
+ADDRBOOK_ENABLE_STATUS AddrBookDlg::tableSelectionStatus()
+{
+    if (!m_ptableContacts)
+        return ADDRBOOK_STATUS_NONE;
+    const QList<QTableWidgetSelectionRange> listRanges = m_ptableContacts->selectedRanges();
+    if (listRanges.isEmpty())
+        return ADDRBOOK_STATUS_NONE;
+    if (listRanges.size() == 1 && listRanges.first().rowCount() == 1)
+        return ADDRBOOK_STATUS_SINGLE_ROW;
+    return ADDRBOOK_STATUS_MULTIPLE_ROWS;
+}
+
+void AddrBookDlg::OnTableItemSelectionChanged()
+{
+    ADDRBOOK_LOG_SCOPE();
+    disableItem(ADDRBOOK_TB_IMPORT_MOE);
+    disableItem(ADDRBOOK_TB_IMPORT_MOO);
+    enableOutlookMenu(false, ADDRBOOK_TB_IMPORT_MOE);
+    enableOutlookMenu(false, ADDRBOOK_TB_IMPORT_MOO);
+
+    if (tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW) {
+        _KRVO_EN_PHONEBOOK_MEMORY enType = PB_MEM_LOCAL;
+        int iGroupId = 0;
+        getGroupId(enType, iGroupId);
+        QList<AddrBookField> listFields;
+        if (m_pLogic)
+            m_pLogic->GetAllFields(listFields, enType);
+        if (!m_pChoosePhoneNumber) {
+            m_pChoosePhoneNumber = new ChoosePhoneNumber();
+            m_pChoosePhoneNumber->setParent(this);
+        }
+        if (!m_ptableContacts || !m_pChoosePhoneNumber) {
+            ADDRBOOK_ARG_NULL();
+            return;
+        }
+        const int iRow = m_ptableContacts->currentRow();
+        const QString strMobile = cellText(m_ptableContacts, iRow, 1);
+        const QString strWork = listFields.size() > 2 ? cellText(m_ptableContacts, iRow, 2)
+                                                      : QString();
+        m_bContactHasNumber = !strMobile.isEmpty() || !strWork.isEmpty();
+        m_bContactHasMobile = !strMobile.isEmpty();
+        m_bContactHasWork = !strWork.isEmpty();
+    }
+
+    if (!m_pdlgContactForm) {
+        ADDRBOOK_ARG_NULL();
+        return;
+    }
+    updateItemsSelectionChange();
+}
+
+bool AddrBookDlg::isContactReachable() const
+{
+    return m_bNetworkUp && !m_bRadioOff && m_bContactHasNumber;
+}
+
+void AddrBookDlg::updateItemsSelectionChange()
+{
+    switch (tableSelectionStatus()) {
+    case ADDRBOOK_STATUS_NONE:
+        if (m_ptextPreview)
+            setNoRecordPreview();
+        disableSelectionActions();
+        if (!m_bDeletingContacts)
+            commitPendingEdit(false);
+        if (m_pdlgContactForm)
+            m_pdlgContactForm->setEditable(false);
+        m_iEditedRow = -1;
+        break;
+    case ADDRBOOK_STATUS_SINGLE_ROW:
+        enableItem(ADDRBOOK_TB_EDIT);
+        enableItem(ADDRBOOK_TB_DELETE);
+        if (isContactReachable()) {
+            enableItem(ADDRBOOK_TB_SEND_SMS);
+            updateTableSend(true);
+            if (m_bCallPermitted) {
+                enableItem(ADDRBOOK_TB_CALL);
+                updateTableCall(true);
+            }
+        }
+        commitPendingEdit(false);
+        if (!m_ptableContacts)
+            return;
+        m_iEditedRow = m_ptableContacts->currentRow();
+        OnTableClicked(m_ptableContacts->currentRow(), m_ptableContacts->currentColumn());
+        break;
+    default:
+        disableItem(ADDRBOOK_TB_EDIT);
+        enableItem(ADDRBOOK_TB_DELETE);
+        if (isContactReachable()) {
+            enableItem(ADDRBOOK_TB_SEND_SMS);
+            disableItem(ADDRBOOK_TB_CALL);
+            updateTableSend(true);
+            updateTableCall(false);
+        }
+        // Several rows: what was typed for the last single row is dropped.
+        if (m_pdlgContactForm) {
+            m_pdlgContactForm->ResetRecordInfo(QString(), QString());
+            m_pdlgContactForm->setEditable(false);
+        }
+        m_iEditedRow = -1;
+        break;
+    }
+}
+
+void AddrBookDlg::disableSelectionActions()
+{
+    disableItem(ADDRBOOK_TB_EDIT);
+    disableItem(ADDRBOOK_TB_DELETE);
+    disableItem(ADDRBOOK_TB_SEND_SMS);
+    disableItem(ADDRBOOK_TB_CALL);
+    updateTableSend(false);
+    updateTableCall(false);
+}
+
+void AddrBookDlg::OnTableClicked(int iRow, int iColumn)
+{
+    if (!m_ptableContacts)
+        return;
+    QString strText;
+    QTableWidgetItem* pitem = m_ptableContacts->item(iRow, iColumn);
+    if (!pitem || m_ptableContacts->selectedRanges().isEmpty()) {
+        m_bPreviewEmpty = true;
+        strText = noRecordPreviewText();
+        if (tableSelectionStatus() == ADDRBOOK_STATUS_NONE)
+            disableSelectionActions();
+    } else {
+        TableRowData* pData = GetTableRowData(pitem);
+        if (!pData)
+            return;
+        QList<AddrBookField> listFields;
+        if (m_pLogic)
+            m_pLogic->GetAllFields(listFields, static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->iMemory));
+        constructPreview(iRow, listFields.size(), strText, pData);
+        getContactInfoFromSDK(pitem, m_recordShown);
+        if (m_pdlgContactForm)
+            m_pdlgContactForm->SetEditContactDetails(m_recordShown);
+    }
+    if (m_ptextPreview)
+        m_ptextPreview->setText(strText);
+    repaint();
+    setEmailVisible(true);
+}
+
+void AddrBookDlg::setEmailVisible(bool bVisible)
+{
+    if (!m_pdlgContactForm)
+        return;
+    if (ZOLEamilLineEdit* pEmail = m_pdlgContactForm->GetEmailWidget())
+        pEmail->setVisible(bVisible);
+}
+
+QString AddrBookDlg::noRecordPreviewText()
+{
+    return QStringLiteral("<HTML>") + tr(QStringLiteral("IDS_NORECORDSELECT"))
+           + QStringLiteral("<HTML/>");
+}
+
+void AddrBookDlg::constructPreview(int iRow, int iColumnCount, QString& strText,
+                                   TableRowData* pData)
+{
+    if (!m_ptableContacts) {
+        ADDRBOOK_ARG_NULL();
+        return;
+    }
+    m_bPreviewEmpty = false;
+    if (iRow < 0 || !pData) {
+        strText += noRecordPreviewText();
+        return;
+    }
+    if (!m_pLogic) {
+        ADDRBOOK_ARG_NULL();
+        return;
+    }
+    QList<QString> listValues;
+    if (m_pLogic->GetRecord(static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->iMemory),
+                            pData->iRecordId, listValues) != 0)
+        return;
+    for (int c = 0; c < iColumnCount; ++c) {
+        const QTableWidgetItem* pitemHeader = m_ptableContacts->horizontalHeaderItem(c);
+        if (!m_ptableContacts->item(iRow, c) || !pitemHeader)
+            continue;
+        strText += pitemHeader->text() + QStringLiteral(":  ")
+                   + previewValue(listValues.value(c), c != 0) + QStringLiteral("<BR>");
+    }
+    updateActionItem();
+}
+
+void AddrBookDlg::OnTableItemClicked()
+{
+    _KRVO_EN_PHONEBOOK_MEMORY enType = PB_MEM_LOCAL;
+    int iGroupId = 0;
+    getGroupId(enType, iGroupId);
+    if (m_ptreePhonebook) {
+        m_ptreePhonebook->m_enShownMemory = enType;
+        m_ptreePhonebook->m_iShownGroupId = iGroupId;
+    }
+    m_enSourceMemory = enType;
+    qCDebug(lcAddrBook, "%s: %s: %s source storage type =%d", AddrBookLog::Now().constData(),
+            AddrBookLog::BaseName(__FILE__), __func__, int(m_enSourceMemory));
+}
+
+void AddrBookDlg::OnTableEditorClosed(QWidget* editor)
+{
+    QLineEdit* pEditor = qobject_cast<QLineEdit*>(editor);
+    if (!pEditor || !m_ptableContacts || !m_pdlgContactForm) {
+        ADDRBOOK_ARG_NULL();
+        return;
+    }
+    QString strName = pEditor->text();
+    strName.remove(QLatin1Char('"'));
+    m_pdlgContactForm->SetEditContactName(strName);
+}
+
+
+// The preview of the table's current row after a fill; false when that row's first cell
+// carries no row data.
+bool AddrBookDlg::showCurrentRowPreview()
+{
+    if (!m_ptableContacts)
+        return true;
+    const int iRow = m_ptableContacts->currentRow();
+    TableRowData* pData = nullptr;
+    if (QTableWidgetItem* pitem = m_ptableContacts->item(iRow, 0)) {
+        pData = GetTableRowData(pitem);
+        if (!pData)
+            return false;
+    }
+    QString strText;
+    int iColumns = 0;
+    getColumnCount(m_enTableMemory, iColumns);
+    constructPreview(iRow, iColumns, strText, pData);
+    if (m_ptextPreview)
+        m_ptextPreview->setText(strText);
+    return true;
+}

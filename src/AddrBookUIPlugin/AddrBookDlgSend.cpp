@@ -1,0 +1,222 @@
+// AddrBookDlg: recipients and business cards handed to the host's SMS and MMS plug-ins, which
+// open their own compose views.
+#include "AddrBookDlg.h"
+
+#include <QTableWidget>
+
+#include "AddrBookLog.h"
+#include "AddrBookLogic.h"
+#include "AddrBookTableWidget.h"
+#include "HostInterfaceIds.h"
+#include "IMMSUIPlugin.h"
+#include "ISMSUIService.h"
+#include "PBTreeWidget.h"
+#include "Startup.h"
+
+namespace {
+
+const QLatin1String PROFILE_TYPE_NAME("Name");
+const QLatin1String PROFILE_TYPE_MOBILE("Mobile");
+const QLatin1String PROFILE_TYPE_NUMBER("Number");
+const QLatin1Char RECIPIENT_SEPARATOR(';');
+
+void appendRecipient(QString& strRecipients, const QString& strNumber)
+{
+    if (strNumber.isEmpty())
+        return;
+    if (!strRecipients.isEmpty())
+        strRecipients += RECIPIENT_SEPARATOR;
+    strRecipients += strNumber;
+}
+
+} // namespace
+
+bool AddrBookDlg::isSendPossible() const
+{
+    return m_bNetworkUp && !m_bRadioOff;
+}
+
+void AddrBookDlg::OnButtonClickedSendSMS()
+{
+    if (isSendPossible() && m_bContactHasNumber && tableSelectionStatus() != ADDRBOOK_STATUS_NONE)
+        sendSMS(ADDRBOOK_SEND_SELECTED);
+}
+
+void AddrBookDlg::OnButtonClickedSendMMS()
+{
+    if (isSendPossible() && tableSelectionStatus() != ADDRBOOK_STATUS_NONE)
+        sendMMS(ADDRBOOK_SEND_SELECTED);
+}
+
+void AddrBookDlg::OnButtonClickedSendCard()
+{
+    if (isSendPossible() && m_bContactHasNumber && tableSelectionStatus() != ADDRBOOK_STATUS_NONE)
+        sendCard();
+}
+
+void AddrBookDlg::OnButtonClickedSendGroupSMS()
+{
+    if (isSendPossible())
+        sendSMS(ADDRBOOK_SEND_NODE);
+}
+
+void AddrBookDlg::OnButtonClickedSendGroupMMS()
+{
+    if (isSendPossible())
+        sendMMS(ADDRBOOK_SEND_NODE);
+}
+
+void AddrBookDlg::OnShortKeySendSMS()
+{
+    if (m_ptreePhonebook && m_ptreePhonebook->hasFocus())
+        m_ptreePhonebook->OnSendSMS();
+    else
+        OnButtonClickedSendSMS();
+}
+
+void AddrBookDlg::OnShortKeySendMMS()
+{
+    if (m_ptreePhonebook && m_ptreePhonebook->hasFocus())
+        m_ptreePhonebook->OnSendMMS();
+    else
+        OnButtonClickedSendMMS();
+}
+
+// The plug-in object from the host's container, or null with one log line.
+QObject* AddrBookDlg::findSendPlugin(const char* pszPluginId, int iFlags, const char* pszFunction)
+{
+    m_pPluginContainer = Startup::GetPluginContainer();
+    if (!m_pPluginContainer) {
+        qCWarning(lcAddrBook, "%s: %s: Plugin container is null ", AddrBookLog::BaseName(__FILE__),
+                  pszFunction);
+        return nullptr;
+    }
+    QObject* pPlugin = m_pPluginContainer->GetPlugin(QString::fromLatin1(pszPluginId), iFlags);
+    if (!pPlugin) {
+        qCWarning(lcAddrBook, "%s: %s: IBase plugin is null ", AddrBookLog::BaseName(__FILE__),
+                  pszFunction);
+    }
+    return pPlugin;
+}
+
+QWidget* AddrBookDlg::sendParentWidget() const
+{
+    return qobject_cast<QWidget*>(parent());
+}
+
+void AddrBookDlg::sendSMS(ADDRBOOK_SEND_TYPE enType)
+{
+    ISMSUIService* pSms = qobject_cast<ISMSUIService*>(
+        findSendPlugin(HostPluginId::SMS, HostPluginFlags::SMS, __func__));
+    if (!pSms || !m_ptableContacts)
+        return;
+    QString strRecipients = enType != ADDRBOOK_SEND_SELECTED ? sendMultipleSMS() : sendSingleSMS();
+    strRecipients += RECIPIENT_SEPARATOR;
+    pSms->SendSMS(strRecipients, QString(), sendParentWidget());
+}
+
+void AddrBookDlg::sendMMS(ADDRBOOK_SEND_TYPE enType)
+{
+    IMMSUIPlugin* pMms = qobject_cast<IMMSUIPlugin*>(
+        findSendPlugin(HostPluginId::MMS, HostPluginFlags::MMS, __func__));
+    if (!pMms || !m_ptableContacts)
+        return;
+    pMms->SendMMS(enType != ADDRBOOK_SEND_SELECTED ? sendMultipleSMS() : sendSingleSMS());
+}
+
+QString AddrBookDlg::sendSingleSMS()
+{
+    QString strRecipients;
+    if (!m_ptableContacts)
+        return strRecipients;
+    const QList<QTableWidgetSelectionRange> listRanges = m_ptableContacts->selectedRanges();
+    for (auto it = listRanges.crbegin(); it != listRanges.crend(); ++it) {
+        for (int iRow = it->topRow(); iRow <= it->bottomRow(); ++iRow) {
+            qCDebug(lcAddrBook, "%s: %s: %s row num:%d", AddrBookLog::Now().constData(),
+                    AddrBookLog::BaseName(__FILE__), __func__, iRow);
+            if (const QTableWidgetItem* pitem = m_ptableContacts->item(iRow, 1))
+                appendRecipient(strRecipients, pitem->text());
+        }
+    }
+    return strRecipients;
+}
+
+QString AddrBookDlg::sendMultipleSMS()
+{
+    QString strRecipients;
+    if (!m_pLogic)
+        return strRecipients;
+    _KRVO_EN_PHONEBOOK_MEMORY enType = PB_MEM_LOCAL;
+    int iGroupId = ADDRBOOK_GROUP_NONE;
+    getGroupId(enType, iGroupId);
+
+    QList<AddrBookRecord> listRecords;
+    m_pLogic->GetRecordInGroup(listRecords, enType, iGroupId);
+    QList<AddrBookField> listFields;
+    m_pLogic->GetAllFields(listFields, enType);
+
+    int iMobile = -1;
+    for (int i = 0; i < listFields.size() && iMobile < 0; ++i) {
+        if (listFields.at(i).m_strType == PROFILE_TYPE_MOBILE)
+            iMobile = i;
+    }
+    if (iMobile < 0)
+        return strRecipients;
+    for (const AddrBookRecord& record : std::as_const(listRecords))
+        appendRecipient(strRecipients, record.m_listData.value(iMobile));
+    return strRecipients;
+}
+
+void AddrBookDlg::sendCard()
+{
+    ISMSUIService* pSms = qobject_cast<ISMSUIService*>(
+        findSendPlugin(HostPluginId::SMS, HostPluginFlags::SMS, __func__));
+    if (!pSms || !m_ptableContacts)
+        return;
+
+    _KRVO_EN_PHONEBOOK_MEMORY enType = PB_MEM_LOCAL;
+    int iGroupId = 0;
+    getGroupId(enType, iGroupId);
+    QList<AddrBookField> listFields;
+    if (m_pLogic)
+        m_pLogic->GetAllFields(listFields, enType);
+
+    int iNameColumn = 0;
+    int iMobileColumn = 0;
+    int iNumberColumn = 0;
+    for (int i = 0; i < listFields.size(); ++i) {
+        const QString& strType = listFields.at(i).m_strType;
+        if (strType == PROFILE_TYPE_NAME)
+            iNameColumn = i;
+        else if (strType == PROFILE_TYPE_MOBILE)
+            iMobileColumn = i;
+        else if (strType == PROFILE_TYPE_NUMBER)
+            iNumberColumn = i;
+    }
+
+    QString strText;
+    if (enType == PB_MEM_LOCAL)
+        strText = getContactItems(iNameColumn, iMobileColumn, iNumberColumn);
+    else if (enType == PB_MEM_SIM)
+        strText = getContactItems(iNameColumn, iMobileColumn, -1);
+    pSms->SendSMS(QString(), strText, sendParentWidget());
+}
+
+QString AddrBookDlg::getContactItems(int iNameColumn, int iMobileColumn, int iNumberColumn)
+{
+    QString strText;
+    if (!m_ptableContacts)
+        return strText;
+    const int iRow = m_ptableContacts->currentRow();
+    auto appendLine = [&](int iColumn, const QString& strLabelId) {
+        const QTableWidgetItem* pitem = m_ptableContacts->item(iRow, iColumn);
+        if (!pitem)
+            return;
+        strText += tr(strLabelId) + QStringLiteral(" : ") + pitem->text() + QLatin1Char('\n');
+    };
+    appendLine(iNameColumn, QStringLiteral("IDS_NAME"));
+    appendLine(iMobileColumn, QStringLiteral("IDS_ZOL_MOBILE"));
+    if (iNumberColumn != -1)
+        appendLine(iNumberColumn, QStringLiteral("IDS_ZOL_HOME"));
+    return strText;
+}

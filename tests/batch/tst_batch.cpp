@@ -1,0 +1,655 @@
+// The main window's batch runs through the real service and SDK: delete and remove from
+// group, import runs, copy and move between the SIM and Local, drops on the tree, with the
+// progress dialog, the capacity rule and the notifications sent to the host.
+#include <QAction>
+#include <QMimeData>
+#include <QPointer>
+#include <QTableWidgetSelectionRange>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "AddrBookTableWidget.h"
+#include "AddrBookWaitingDlg.h"
+#include "AddrBookWindowTestEnv.h"
+#include "Change.h"
+#include "HostInterfaceIds.h"
+#include "INotifyService.h"
+#include "PBTreeWidget.h"
+#include "Startup.h"
+
+// Records every message the address book sends, as "push 290 4 111".
+class RecordingNotifyService : public QObject, public INotifyService
+{
+    Q_OBJECT
+    Q_INTERFACES(INotifyService)
+
+public:
+    QStringList m_listMessages;
+
+    void Release() override {}
+    int GetLastError() override { return 0; }
+    bool AddListener(INotify*) override { return true; }
+    bool RemoveListener(INotify*) override { return true; }
+    void Broadcast(unsigned int, unsigned int, unsigned int) override {}
+    void Push(unsigned int id, unsigned int param1, unsigned int param2) override
+    {
+        m_listMessages.append(QStringLiteral("push %1 %2 %3").arg(id).arg(param1).arg(param2));
+    }
+    QStringList Pushed(unsigned int id) const
+    {
+        const QString strPrefix = QStringLiteral("push %1 ").arg(id);
+        QStringList listFound;
+        for (const QString& strMessage : m_listMessages) {
+            if (strMessage.startsWith(strPrefix))
+                listFound.append(strMessage);
+        }
+        return listFound;
+    }
+};
+
+using Rows = QList<QStringList>;
+
+class TestAddrBookBatch : public QObject
+{
+    Q_OBJECT
+
+private:
+    AddrBookWindowTestEnv m_env;
+    RecordingNotifyService m_notify;
+    AddrBookDlg* m_pWindow = nullptr;
+    QList<MessageBoxCall> m_listBoxes;
+    int m_iQuestionAnswer = QMessageBox::Ok;
+
+    static QString T(const char* pszId)
+    {
+        return Change::tr(QString::fromLatin1(pszId), QStringLiteral("AddrBookUIPlugin"));
+    }
+
+    AddrBookDlg* buildWindow()
+    {
+        CAddrBookUIService* pService = CAddrBookUIService::instance();
+        if (!pService || !pService->GetWindow())
+            return nullptr;
+        m_pWindow = pService->GetWindow();
+        return waitForFill() ? m_pWindow : nullptr;
+    }
+
+    bool waitForFill()
+    {
+        QCoreApplication::sendPostedEvents();
+        QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
+        if (pReader && !QTest::qWaitFor([&]() { return !pReader || pReader->isFinished(); }, 10000))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+
+    // Until the run's OnFinished has been handled and the node it re-reads is filled.
+    bool waitForBatch()
+    {
+        // A drop is completed by a queued selection change.
+        QCoreApplication::sendPostedEvents();
+        if (!QTest::qWaitFor([&]() { return !m_pWindow->m_bOperationRunning; }, 20000))
+            return false;
+        return waitForFill();
+    }
+
+    void clickNode(QTreeWidgetItem* pitem)
+    {
+        emit m_pWindow->m_ptreePhonebook->itemClicked(pitem, 0);
+        waitForFill();
+    }
+
+    QTreeWidgetItem* groupNode(const QString& strName) const
+    {
+        const QList<QTreeWidgetItem*> listItems = m_pWindow->m_ptreePhonebook->findItems(
+            strName, Qt::MatchExactly | Qt::MatchRecursive);
+        return listItems.isEmpty() ? nullptr : listItems.first();
+    }
+
+    void selectRows(int iTop, int iBottom)
+    {
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        ptable->setRangeSelected(
+            QTableWidgetSelectionRange(iTop, 0, iBottom, ptable->columnCount() - 1), true);
+    }
+
+    void selectAll()
+    {
+        selectRows(0, m_pWindow->m_ptableContacts->rowCount() - 1);
+    }
+
+    QStringList tableNames() const
+    {
+        QStringList listNames;
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        for (int r = 0; r < ptable->rowCount(); ++r)
+            listNames.append(ptable->item(r, 0) ? ptable->item(r, 0)->text() : QString());
+        return listNames;
+    }
+
+    // The stored records of a memory (or a Local group), each as its values, sorted.
+    static Rows stored(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId = 0)
+    {
+        QList<AddrBookRecord> listRecords;
+        AddrBookLogic::Instance()->GetRecordInGroup(listRecords, enType, iGroupId);
+        Rows rows;
+        for (const AddrBookRecord& record : listRecords)
+            rows.append(QStringList(record.m_listData));
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    static QStringList padded(_KRVO_EN_PHONEBOOK_MEMORY enType, const QStringList& listValues)
+    {
+        QList<AddrBookField> listFields;
+        AddrBookLogic::Instance()->GetAllFields(listFields, enType);
+        QStringList listPadded = listValues;
+        while (listPadded.size() < listFields.size())
+            listPadded.append(QString());
+        return listPadded;
+    }
+
+    QStringList informationTexts() const
+    {
+        QStringList listTexts;
+        for (const MessageBoxCall& call : m_listBoxes) {
+            if (call.icon == QMessageBox::Information)
+                listTexts.append(call.text);
+        }
+        return listTexts;
+    }
+
+    int questionCount() const
+    {
+        return int(std::count_if(m_listBoxes.begin(), m_listBoxes.end(), [](const MessageBoxCall& c) {
+            return c.icon == QMessageBox::Question;
+        }));
+    }
+
+    static std::unique_ptr<QMimeData> contactDrag(const QList<int>& listIds)
+    {
+        QByteArray baIds;
+        for (int iId : listIds)
+            baIds += QByteArray::number(iId) + "-1";
+        auto pData = std::make_unique<QMimeData>();
+        pData->setData("Text/stringids", baIds);
+        pData->setData("Text/colordata", QVariant(QColor(Qt::transparent)).toByteArray());
+        return pData;
+    }
+
+    // A drag from the table entering the tree and dropped onto the node.
+    void dropOnto(QTreeWidgetItem* pitemTarget, const QMimeData* pData)
+    {
+        PBTreeWidget* ptree = m_pWindow->m_ptreePhonebook;
+        ptree->setFixedSize(220, 300);
+        m_pWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
+        if (pitemTarget->parent())
+            pitemTarget->parent()->setExpanded(true);
+        const QPoint point = ptree->visualItemRect(pitemTarget).center();
+        QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, pData, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(ptree->viewport(), &enter);
+        QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, pData, Qt::LeftButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(ptree->viewport(), &move);
+        QDropEvent drop(point, Qt::CopyAction | Qt::MoveAction, pData, Qt::LeftButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(ptree->viewport(), &drop);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_env.SetUp());
+        QVERIFY(Startup::DefaultPluginContainer()->RegisterPlugin(
+            QString::fromLatin1(HostPluginId::NotifyService), &m_notify,
+            HostPluginFlags::NotifyService));
+    }
+
+    void init()
+    {
+        m_env.Reset();
+        m_pWindow = nullptr;
+        m_notify.m_listMessages.clear();
+        m_listBoxes.clear();
+        m_iQuestionAnswer = QMessageBox::Ok;
+        CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
+            m_listBoxes.append(call);
+            return call.icon == QMessageBox::Question ? m_iQuestionAnswer : int(QMessageBox::Ok);
+        });
+    }
+
+    void cleanup()
+    {
+        CommonUtils::SetMessageBoxHook({});
+        m_env.DestroyService();
+    }
+
+    // Rows 0-9 of Local with the numbers 100..109; the deleted ones are announced in the
+    // order the run takes them: the range selected last first, each from its top row.
+    void deleteSelectedRows_data()
+    {
+        QTest::addColumn<QList<int>>("ranges");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("announced");
+        QTest::addColumn<int>("left");
+
+        QTest::newRow("two ranges") << QList<int>{2, 3, 7, 9} << false << int(QMessageBox::Ok)
+                                    << QStringList{"107", "108", "109", "102", "103"} << 5;
+        QTest::newRow("declined") << QList<int>{2, 3} << false << int(QMessageBox::Cancel)
+                                  << QStringList{} << 10;
+        QTest::newRow("delete all") << QList<int>{} << true << int(QMessageBox::Ok)
+                                    << QStringList{"100", "101", "102", "103", "104", "105",
+                                                   "106", "107", "108", "109"}
+                                    << 0;
+    }
+
+    void deleteSelectedRows()
+    {
+        QFETCH(QList<int>, ranges);
+        QFETCH(bool, all);
+        QFETCH(int, answer);
+        QFETCH(QStringList, announced);
+        QFETCH(int, left);
+        for (int i = 0; i < 10; ++i)
+            m_env.AddRecord(PB_MEM_LOCAL, {QStringLiteral("P%1").arg(i), QString::number(100 + i)});
+        QVERIFY(buildWindow());
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), 10);
+        m_iQuestionAnswer = answer;
+        for (int i = 0; i + 1 < ranges.size(); i += 2)
+            selectRows(ranges.at(i), ranges.at(i + 1));
+
+        if (all)
+            m_pWindow->OnButtonClickedDeleteAllContact();
+        else
+            m_pWindow->OnButtonClickedDeleteContact();
+        QVERIFY(waitForBatch());
+
+        QCOMPARE(questionCount(), 1);
+        QStringList listExpected;
+        for (const QString& strNumber : announced)
+            listExpected.append(QStringLiteral("push 290 4 ") + strNumber);
+        QCOMPARE(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_DELETED), listExpected);
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), left);
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), left);
+        QVERIFY(!m_pWindow->m_bDeletingContacts || answer == QMessageBox::Ok);
+        if (answer == QMessageBox::Ok) {
+            QCOMPARE(m_pWindow->m_enOperation, ADDRBOOK_OPERATION_NONE);
+            // The cached used count followed every deletion.
+            QCOMPARE(m_pWindow->m_iLocalUsed, left);
+        }
+    }
+
+    // Taking contacts out of a group asks nothing, announces nothing, keeps them in Local
+    // and leaves the memory's used count alone.
+    void removeFromGroup()
+    {
+        QList<int> listIds;
+        for (int i = 0; i < 3; ++i)
+            listIds.append(m_env.AddRecord(PB_MEM_LOCAL, {QStringLiteral("G%1").arg(i), "5"}));
+        m_env.AddRecord(PB_MEM_LOCAL, {"Outside", "6"});
+        const int iGroup = m_env.AddGroup("Team", 0);
+        for (int iId : listIds)
+            AddrBookLogic::Instance()->AddAddrToGroup(PB_MEM_LOCAL, iId, iGroup);
+        QVERIFY(buildWindow());
+        QTreeWidgetItem* pitemGroup = groupNode("Team");
+        QVERIFY(pitemGroup);
+        clickNode(pitemGroup);
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), 3);
+        selectRows(0, 1);
+
+        m_pWindow->OnRemoveFromGroupClicked();
+        QVERIFY(waitForBatch());
+
+        QVERIFY(m_listBoxes.isEmpty());
+        QVERIFY(m_notify.m_listMessages.isEmpty());
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 4);
+        QCOMPARE(stored(PB_MEM_LOCAL, iGroup), Rows{padded(PB_MEM_LOCAL, {"G2", "5"})});
+        QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), pitemGroup);
+        QCOMPARE(tableNames(), QStringList{"G2"});
+        QCOMPARE(m_pWindow->m_iLocalUsed, 4);
+    }
+
+    // Cancel pressed while the second result is handled: the third result sees it and
+    // stops the worker, the rest stays untouched and no progress dialog is left.
+    void cancelDeleteMidBatch()
+    {
+        for (int i = 0; i < 6; ++i)
+            m_env.AddRecord(PB_MEM_LOCAL, {QStringLiteral("C%1").arg(i), "7"});
+        QVERIFY(buildWindow());
+        selectAll();
+        int iResults = 0;
+        connect(&m_pWindow->m_threadOperation, &AddrBookThread::delResult, this, [&]() {
+            if (++iResults == 2)
+                AddrBookWaitingDlg::GetWaitingDlgInstance(m_pWindow)->OnCancelClicked();
+        });
+
+        m_pWindow->OnButtonClickedDeleteContact();
+        QVERIFY(waitForBatch());
+
+        QCOMPARE(iResults, 3);
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 3);
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), 3);
+        QVERIFY(!m_pWindow->m_pWaitingDlg);
+        QVERIFY(!m_pWindow->findChild<AddrBookWaitingDlg*>());
+    }
+
+    // While a run goes on the worker is not handed another list: the second run is refused
+    // and the first one ends with all its records.
+    void secondRunWhileRunningIsRefused()
+    {
+        for (int i = 0; i < 4; ++i)
+            m_env.AddRecord(PB_MEM_LOCAL, {QStringLiteral("R%1").arg(i), "9"});
+        QVERIFY(buildWindow());
+        selectAll();
+        m_pWindow->OnButtonClickedDeleteContact();
+        QVERIFY(m_pWindow->m_bOperationRunning);
+        AddrBookRecord record;
+        record.m_listData = padded(PB_MEM_LOCAL, {"Late", "1"});
+        m_pWindow->addImportedRecords(PB_MEM_LOCAL, {record}, 0);
+        QVERIFY(waitForBatch());
+
+        QVERIFY(stored(PB_MEM_LOCAL).isEmpty());
+        QCOMPARE(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_DELETED).size(), 4);
+        QVERIFY(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_ADDED).isEmpty());
+        QVERIFY(informationTexts().isEmpty());
+    }
+
+    // Closing the window in the middle of a run neither hangs nor leaves the progress
+    // dialog's singleton behind for the next window.
+    void windowClosedMidBatch()
+    {
+        for (int i = 0; i < 5; ++i)
+            m_env.AddRecord(PB_MEM_LOCAL, {QStringLiteral("W%1").arg(i), "4"});
+        QVERIFY(buildWindow());
+        selectAll();
+        m_pWindow->OnButtonClickedDeleteContact();
+        QVERIFY(m_pWindow->m_bOperationRunning);
+        m_env.DestroyService();
+
+        QVERIFY(buildWindow());
+        selectAll();
+        m_pWindow->OnButtonClickedDeleteAllContact();
+        QVERIFY(waitForBatch());
+        QVERIFY(stored(PB_MEM_LOCAL).isEmpty());
+    }
+
+    // A node chosen with the keyboard is shown; while a drag hovers over the tree the
+    // current node only marks the drop target; a drag leaving the table brings the shown
+    // node back.
+    void treeSelectionShowsNode()
+    {
+        m_env.AddRecord(PB_MEM_LOCAL, {"Lou", "1"});
+        m_env.AddRecord(PB_MEM_SIM, {"Sid", "2"});
+        QVERIFY(buildWindow());
+        PBTreeWidget* ptree = m_pWindow->m_ptreePhonebook;
+
+        ptree->m_bHandleSelection = false;
+        ptree->setCurrentItem(m_pWindow->m_pitemSimRoot);
+        QVERIFY(waitForFill());
+        QCOMPARE(tableNames(), QStringList{"Lou"});
+        emit m_pWindow->m_ptableContacts->dragTargetChanged(ptree);
+        QCOMPARE(ptree->currentItem(), m_pWindow->m_pitemLocalRoot);
+
+        ptree->m_bHandleSelection = true;
+        ptree->setCurrentItem(m_pWindow->m_pitemSimRoot);
+        QVERIFY(waitForFill());
+        QCOMPARE(tableNames(), QStringList{"Sid"});
+        QCOMPARE(ptree->m_pitemShown, m_pWindow->m_pitemSimRoot);
+        QCOMPARE(ptree->currentItem(), m_pWindow->m_pitemSimRoot);
+    }
+
+    // An import cancelled after two of five results still shows its summary, with the
+    // record in flight counted.
+    void cancelImportShowsCountsReached()
+    {
+        QVERIFY(buildWindow());
+        QList<AddrBookRecord> listRecords;
+        for (int i = 0; i < 5; ++i) {
+            AddrBookRecord record;
+            record.m_listData = padded(PB_MEM_LOCAL, {QStringLiteral("I%1").arg(i), "8"});
+            listRecords.append(record);
+        }
+        int iResults = 0;
+        connect(&m_pWindow->m_threadOperation, &AddrBookThread::addResult, this, [&]() {
+            if (++iResults == 2)
+                AddrBookWaitingDlg::GetWaitingDlgInstance(m_pWindow)->OnCancelClicked();
+        });
+
+        m_pWindow->addImportedRecords(PB_MEM_LOCAL, listRecords, 0);
+        QVERIFY(waitForBatch());
+
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 3);
+        QCOMPARE(informationTexts(),
+                 QStringList{T("IDS_IMPORT_TOTAL_NUMBER") + "5" + T("IDS_IMPORT_IMPORTED_NUMBER") + "3"});
+        QCOMPARE(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_ADDED).size(), 3);
+    }
+
+    // A copy stops at the record that fills the SIM and says how many made it; no summary.
+    // A SIM already full refuses the run and leaves no progress dialog up.
+    void fullDestinationStopsCopy_data()
+    {
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<int>("copied");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("room for three of five") << 3 << 3 << QStringList{T("IDS_MOVE_REC_DEV_FULL") + "3"};
+        QTest::newRow("room for all five") << 5 << 5
+            << QStringList{T("IDS_MOVE_REC_DEV_FULL") + "5"};
+        QTest::newRow("room for more") << 10 << 5
+            << QStringList{T("IDS_COPY_COMPLETE") + " " + T("IDS_TOTAL_COUNT") + "5"
+                           + T("IDS_SUCCESS_COUNT") + "5"};
+        QTest::newRow("already full") << 0 << 0 << QStringList{};
+    }
+
+    void fullDestinationStopsCopy()
+    {
+        QFETCH(int, capacity);
+        QFETCH(int, copied);
+        QFETCH(QStringList, texts);
+        for (int i = 0; i < 5; ++i)
+            m_env.AddRecord(PB_MEM_LOCAL, {QStringLiteral("F%1").arg(i), QString::number(20 + i)});
+        KRVO_Sim_SetCapacity(PB_MEM_SIM, capacity);
+        QVERIFY(buildWindow());
+        selectAll();
+
+        m_pWindow->OnClickCopyToSIM();
+        QVERIFY(waitForBatch());
+
+        QCOMPARE(int(stored(PB_MEM_SIM).size()), copied);
+        QCOMPARE(informationTexts(), texts);
+        QCOMPARE(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_ADDED).size(), copied);
+        QVERIFY(!m_pWindow->m_pWaitingDlg);
+        QVERIFY(!m_pWindow->findChild<AddrBookWaitingDlg*>());
+        QCOMPARE(m_pWindow->m_iSimUsed, copied);
+        QCOMPARE(m_pWindow->m_iSimCapacity, capacity);
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 5);
+    }
+
+    // Each Local contact becomes one SIM record per number (mobile, then business), the
+    // name cut to what the SIM's name field holds; a SIM contact becomes one Local record
+    // with the Local fields it has no caption for left empty.
+    void copyMapsFieldsByCaption_data()
+    {
+        QTest::addColumn<int>("simType");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<Rows>("sources");
+        QTest::addColumn<Rows>("copies");
+
+        const QString strLong = "Abcdefghijklmnopqrstuvwxyz";
+        QTest::newRow("Local to SIM")
+            << int(KRVO_SIM_SIM) << int(PB_MEM_LOCAL)
+            << Rows{{"Anna", "111", "222"}, {"Ben", "333"}, {strLong, "444", "555"}}
+            << Rows{{"Abcdefghijklmn", "444"}, {"Abcdefghijklmn", "555"}, {"Anna", "111"},
+                    {"Anna", "222"}, {"Ben", "333"}};
+        QTest::newRow("Local to USIM keeps the e-mail")
+            << int(KRVO_SIM_USIM) << int(PB_MEM_LOCAL)
+            << Rows{{"Anna", "111", "222", "", "a@b.c"}, {"Ben", "333", "", "", "b@c.d"}}
+            << Rows{{"Anna", "111", "a@b.c"}, {"Anna", "222", "a@b.c"}, {"Ben", "333", "b@c.d"}};
+        QTest::newRow("SIM to Local")
+            << int(KRVO_SIM_SIM) << int(PB_MEM_SIM) << Rows{{"Sam", "777"}, {"Sue", "888"}}
+            << Rows{{"Sam", "777"}, {"Sue", "888"}};
+    }
+
+    void copyMapsFieldsByCaption()
+    {
+        QFETCH(int, simType);
+        QFETCH(int, from);
+        QFETCH(Rows, sources);
+        QFETCH(Rows, copies);
+        KRVO_Sim_SetSimType(simType);
+        const auto enFrom = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(from);
+        const auto enTo = enFrom == PB_MEM_LOCAL ? PB_MEM_SIM : PB_MEM_LOCAL;
+        for (const QStringList& listValues : sources)
+            QVERIFY(m_env.AddRecord(enFrom, listValues) > 0);
+        QVERIFY(buildWindow());
+        if (enFrom == PB_MEM_SIM)
+            clickNode(m_pWindow->m_pitemSimRoot);
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), int(sources.size()));
+        selectAll();
+
+        if (enFrom == PB_MEM_LOCAL)
+            m_pWindow->OnClickCopyToSIM();
+        else
+            m_pWindow->OnClickCopyToLocal();
+        QVERIFY(waitForBatch());
+
+        Rows expected;
+        for (const QStringList& listValues : copies)
+            expected.append(padded(enTo, listValues));
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(stored(enTo), expected);
+        QCOMPARE(int(stored(enFrom).size()), int(sources.size()));
+        const QString strCount = QString::number(copies.size());
+        QCOMPARE(informationTexts(),
+                 QStringList{T("IDS_COPY_COMPLETE") + " " + T("IDS_TOTAL_COUNT") + strCount
+                             + T("IDS_SUCCESS_COUNT") + strCount});
+        QCOMPARE(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_ADDED).size(), int(copies.size()));
+        QVERIFY(!m_pWindow->m_bCopyMoveRunning);
+    }
+
+    // A move stores the destination records and deletes the sources; the shown node is
+    // read again and the SIM's cached used count follows.
+    void moveBetweenSimAndLocal_data()
+    {
+        QTest::addColumn<bool>("toSim");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("selected to SIM") << true << false;
+        QTest::newRow("all to SIM") << true << true;
+        QTest::newRow("selected to Local") << false << false;
+        QTest::newRow("all to Local") << false << true;
+    }
+
+    void moveBetweenSimAndLocal()
+    {
+        QFETCH(bool, toSim);
+        QFETCH(bool, all);
+        const auto enFrom = toSim ? PB_MEM_LOCAL : PB_MEM_SIM;
+        const auto enTo = toSim ? PB_MEM_SIM : PB_MEM_LOCAL;
+        m_env.AddRecord(enFrom, {"M1", "91"});
+        m_env.AddRecord(enFrom, {"M2", "92"});
+        m_env.AddRecord(enFrom, {"M3", "93"});
+        QVERIFY(buildWindow());
+        if (!toSim)
+            clickNode(m_pWindow->m_pitemSimRoot);
+        selectRows(0, 1);
+
+        if (toSim)
+            all ? m_pWindow->OnClickMoveAllToSIM() : m_pWindow->OnClickMoveToSIM();
+        else
+            all ? m_pWindow->OnClickMoveAllToLocal() : m_pWindow->OnClickMoveToLocal();
+        QVERIFY(waitForBatch());
+
+        const int iMoved = all ? 3 : 2;
+        QCOMPARE(int(stored(enTo).size()), iMoved);
+        QCOMPARE(int(stored(enFrom).size()), 3 - iMoved);
+        QCOMPARE(informationTexts(),
+                 QStringList{T("IDS_MOVE_COMPLETE") + " " + T("IDS_TOTAL_COUNT")
+                             + QString::number(iMoved) + T("IDS_SUCCESS_COUNT")
+                             + QString::number(iMoved)});
+        // The node shown, the source, was read again.
+        QCOMPARE(m_pWindow->m_enCurrentMemory, enFrom);
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), 3 - iMoved);
+        QCOMPARE(toSim ? m_pWindow->m_iSimUsed : m_pWindow->m_iLocalUsed, iMoved);
+    }
+
+    // A drop copies into the target node's memory and group; Local contacts dropped onto
+    // Local only make the node be read again.
+    void dropOnNode_data()
+    {
+        QTest::addColumn<bool>("fromSim");
+        QTest::addColumn<bool>("ontoGroup");
+        QTest::addColumn<int>("inGroup");
+        QTest::addColumn<int>("local");
+        QTest::newRow("SIM contacts onto a group") << true << true << 2 << 3;
+        QTest::newRow("SIM contacts onto Local") << true << false << 0 << 3;
+        QTest::newRow("Local contacts onto a group") << false << true << 0 << 1;
+    }
+
+    void dropOnNode()
+    {
+        QFETCH(bool, fromSim);
+        QFETCH(bool, ontoGroup);
+        QFETCH(int, inGroup);
+        QFETCH(int, local);
+        const int iLocalId = m_env.AddRecord(PB_MEM_LOCAL, {"L1", "1"});
+        const int iGroup = m_env.AddGroup("Club", 0);
+        QList<int> listSimIds{m_env.AddRecord(PB_MEM_SIM, {"S1", "11"}),
+                              m_env.AddRecord(PB_MEM_SIM, {"S2", "12"})};
+        QVERIFY(buildWindow());
+        if (fromSim)
+            clickNode(m_pWindow->m_pitemSimRoot);
+        QTreeWidgetItem* pitemTarget = ontoGroup ? groupNode("Club") : m_pWindow->m_pitemLocalRoot;
+        QVERIFY(pitemTarget);
+        const auto pData = contactDrag(fromSim ? listSimIds : QList<int>{iLocalId});
+
+        dropOnto(pitemTarget, pData.get());
+        QVERIFY(waitForBatch());
+
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), local);
+        QCOMPARE(int(stored(PB_MEM_LOCAL, iGroup).size()), inGroup);
+        QCOMPARE(int(stored(PB_MEM_SIM).size()), 2);
+        QVERIFY(m_pWindow->m_ptreePhonebook->m_listDroppedIds.isEmpty());
+        QVERIFY(!m_pWindow->m_ptreePhonebook->m_bDropPending);
+        QVERIFY(m_pWindow->m_ptreePhonebook->m_bHandleSelection);
+        QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), pitemTarget);
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), ontoGroup ? inGroup : local);
+        QCOMPARE(pitemTarget->text(0), ontoGroup ? QStringLiteral("Club") : T("IDS_LOCAL_PHONEBOOKUI"));
+    }
+
+    // The capacity rule: full at or above a known capacity, never with a negative one;
+    // New contact and Import follow it.
+    void capacityDecidesNewContact_data()
+    {
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("room left") << 10 << 3 << true;
+        QTest::newRow("exactly full") << 3 << 3 << false;
+        QTest::newRow("capacity 0") << 0 << 0 << false;
+        QTest::newRow("no limit") << -1 << 500 << true;
+    }
+
+    void capacityDecidesNewContact()
+    {
+        QFETCH(int, capacity);
+        QFETCH(int, used);
+        QFETCH(bool, allowed);
+        QVERIFY(buildWindow());
+        m_pWindow->enableDisableNewContact(capacity, used);
+        QCOMPARE(m_pWindow->m_bNewContactAllowed, allowed);
+        for (const char* pszId : {"IDS_PMMENU_ADD", "IDS_IMPORT_PHONEBOOK"}) {
+            QAction* pAction =
+                m_pWindow->getAction(QString::fromLatin1(pszId), m_pWindow->m_listTableMenuActions);
+            QVERIFY2(pAction, pszId);
+            QCOMPARE(pAction->isEnabled(), allowed);
+        }
+    }
+};
+
+QTEST_MAIN(TestAddrBookBatch)
+#include "tst_batch.moc"

@@ -1,0 +1,673 @@
+// Creating and editing contacts in the main window's right-pane form, and the phonebook
+// service's requests that the window serves, through the real service and SDK.
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "AddrBookEditDlg.h"
+#include "AddrBookSelectContactsDlg.h"
+#include "AddrBookTableWidget.h"
+#include "AddrBookWindowTestEnv.h"
+#include "Change.h"
+#include "HostInterfaceIds.h"
+#include "ILayoutPlugin.h"
+#include "IMainFrameUIService.h"
+#include "INotifyService.h"
+#include "NewContactLineEdit.h"
+#include "PBTreeWidget.h"
+#include "SearchLineEdit.h"
+#include "Startup.h"
+#include "TableRowData.h"
+#include "ZOLEamilLineEdit.h"
+#include "ZOLNewContactLineEdit.h"
+
+// The form's editors, read and written by these tests.
+class AddrBookEditDlgProbe
+{
+public:
+    explicit AddrBookEditDlgProbe(AddrBookEditDlg& form) : m_form(form) {}
+    NewContactLineEdit* Mobile() const { return m_form.m_pMobileNum; }
+    QWidget* MainWidget() const { return m_form.m_pMainWidget; }
+
+private:
+    AddrBookEditDlg& m_form;
+};
+
+// Records every push to the host's notify service as "288 4 5550123".
+class RecordingNotifyService : public QObject, public INotifyService
+{
+    Q_OBJECT
+    Q_INTERFACES(INotifyService)
+
+public:
+    QStringList m_listPushes;
+
+    QStringList Take()
+    {
+        QStringList listTaken = m_listPushes;
+        m_listPushes.clear();
+        return listTaken;
+    }
+    void Release() override {}
+    int GetLastError() override { return 0; }
+    bool AddListener(INotify*) override { return true; }
+    bool RemoveListener(INotify*) override { return true; }
+    void Broadcast(unsigned int, unsigned int, unsigned int) override {}
+    void Push(unsigned int id, unsigned int param1, unsigned int param2) override
+    {
+        m_listPushes.append(QStringLiteral("%1 %2 %3").arg(id).arg(param1).arg(param2));
+    }
+};
+
+// The main frame and the page switcher, writing what they were asked into one call list.
+class RecordingMainFrame : public QObject, public IMainFrameUIService, public ILayoutPlugin
+{
+    Q_OBJECT
+    Q_INTERFACES(IMainFrameUIService ILayoutPlugin)
+
+public:
+    QStringList m_listCalls;
+    void Release() override {}
+    int GetLastError() override { return 0; }
+    void ShowMainFrame() override { m_listCalls.append(QStringLiteral("main frame")); }
+    bool ShowPluginPage(const QString& pluginName) override
+    {
+        m_listCalls.append(QStringLiteral("page ") + pluginName);
+        return true;
+    }
+};
+
+class TestAddrBookContacts : public QObject
+{
+    Q_OBJECT
+
+private:
+    AddrBookWindowTestEnv m_env;
+    RecordingNotifyService m_notify;
+    RecordingMainFrame m_mainFrame;
+    AddrBookDlg* m_pWindow = nullptr;
+    QStringList m_listBoxes;
+    int m_iGroupId = -1;
+
+    static CAddrBookUIService* service() { return CAddrBookUIService::instance(); }
+    static AddrBookLogic* logic() { return AddrBookLogic::Instance(); }
+
+    bool buildWindow()
+    {
+        m_pWindow = service() ? service()->GetWindow() : nullptr;
+        return m_pWindow && waitForFill();
+    }
+
+    bool waitForFill()
+    {
+        QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
+        if (pReader && !QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+
+    // Clicks a node and waits for its table; New contact is then allowed unless full.
+    bool showNode(QTreeWidgetItem* pitem)
+    {
+        emit m_pWindow->m_ptreePhonebook->itemClicked(pitem, 0);
+        if (!waitForFill())
+            return false;
+        m_pWindow->checkMaxCapacity(m_pWindow->m_ptreePhonebook->m_enShownMemory, false);
+        return true;
+    }
+
+    QTreeWidgetItem* node(const QString& strNode) const
+    {
+        if (strNode == QLatin1String("sim"))
+            return m_pWindow->m_pitemSimRoot;
+        if (strNode == QLatin1String("group"))
+            return m_pWindow->m_pitemLocalRoot->child(0);
+        return m_pWindow->m_pitemLocalRoot;
+    }
+
+    static int fieldIndex(_KRVO_EN_PHONEBOOK_MEMORY enType, const QString& strKey)
+    {
+        QList<AddrBookField> listFields;
+        logic()->GetAllFields(listFields, enType);
+        for (int i = 0; i < listFields.size(); ++i) {
+            if (listFields.at(i).m_strKey.compare(strKey, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+
+    static QList<AddrBookRecord> records(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId = 0)
+    {
+        QList<AddrBookRecord> listRecords;
+        logic()->GetRecordInGroup(listRecords, enType, iGroupId);
+        return listRecords;
+    }
+
+    QList<int> rowIds() const
+    {
+        QList<int> listIds;
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        for (int r = 0; r < ptable->rowCount(); ++r) {
+            const TableRowData* pData = GetTableRowData(ptable->item(r, 0));
+            listIds.append(pData ? pData->iRecordId : -1);
+        }
+        return listIds;
+    }
+
+    QString cellText(int iRow, int iColumn) const
+    {
+        const QTableWidgetItem* pitem = m_pWindow->m_ptableContacts->item(iRow, iColumn);
+        return pitem ? pitem->text() : QStringLiteral("<none>");
+    }
+
+    // The table's inline editor is open on a cell.
+    bool nameEditorOpen() const
+    {
+        const QList<QLineEdit*> listEditors =
+            m_pWindow->m_ptableContacts->viewport()->findChildren<QLineEdit*>();
+        for (const QLineEdit* peditor : listEditors) {
+            if (!peditor->isHidden())
+                return true;
+        }
+        return false;
+    }
+
+    AddrBookEditDlg* form() const { return m_pWindow->m_pdlgContactForm; }
+
+    // A picture file as the photo editor saves it, in the user-data photo folder.
+    static QString photoFile(const QString& strName)
+    {
+        char16_t* pszUserData = nullptr;
+        if (KRVO_GetUserDataDirectory(&pszUserData) != 0)
+            return QString();
+        const QString strDir = QString::fromUtf16(pszUserData) + QStringLiteral("photo");
+        delete[] pszUserData;
+        QDir().mkpath(strDir);
+        QFile file(strDir + QLatin1Char('/') + strName);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write("BM");
+        file.close();
+        return QFileInfo(file).canonicalFilePath();
+    }
+
+    static int addLocal(const QString& strName, const QString& strMobile, const QString& strPicture)
+    {
+        QList<QString> listValues;
+        QList<AddrBookField> listFields;
+        logic()->GetAllFields(listFields, PB_MEM_LOCAL);
+        for (int i = 0; i < listFields.size(); ++i)
+            listValues.append(QString());
+        listValues[0] = strName;
+        listValues[fieldIndex(PB_MEM_LOCAL, "mobile")] = strMobile;
+        listValues[fieldIndex(PB_MEM_LOCAL, "image")] = strPicture;
+        int iId = -1;
+        return logic()->AddRecord(PB_MEM_LOCAL, listValues, iId) == 0 ? iId : -1;
+    }
+
+    // Selects a row as the user does; the right pane then shows its contact.
+    void selectRow(int iRow)
+    {
+        m_pWindow->m_ptableContacts->setCurrentCell(iRow, 0);
+        m_pWindow->m_ptableContacts->selectRow(iRow);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_env.SetUp());
+        QVERIFY(Startup::DefaultPluginContainer()->RegisterPlugin(
+            QString::fromLatin1(HostPluginId::NotifyService), &m_notify,
+            HostPluginFlags::NotifyService));
+        QVERIFY(Startup::DefaultPluginContainer()->RegisterPlugin(
+            QString::fromLatin1(HostPluginId::MainFrame), &m_mainFrame, HostPluginFlags::MainFrame));
+        CommonUtils::SetLayoutPlugin(&m_mainFrame);
+        CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
+            m_listBoxes.append(call.text);
+            return int(QMessageBox::Ok);
+        });
+    }
+    void init()
+    {
+        m_env.Reset();
+        m_pWindow = nullptr;
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"});
+        m_env.AddRecord(PB_MEM_SIM, {"Sim1", "222"});
+        m_iGroupId = m_env.AddGroup("Family", 0);
+        m_notify.m_listPushes.clear();
+        m_mainFrame.m_listCalls.clear();
+        m_listBoxes.clear();
+    }
+    void cleanup() { m_env.DestroyService(); }
+
+    void rightPaneShowsTheFormReadOnly()
+    {
+        QVERIFY(buildWindow());
+        QVERIFY(form());
+        AddrBookEditDlgProbe probe(*form());
+        QVERIFY(probe.MainWidget());
+        QCOMPARE(probe.MainWidget()->parentWidget(), m_pWindow->m_pwidgetRightPane);
+        QVERIFY(!form()->Editable());
+        QCOMPARE(form()->GetMemType(), PB_MEM_LOCAL);
+
+        // The selected contact is what the pane shows.
+        selectRow(0);
+        QCOMPARE(probe.Mobile()->text(), QStringLiteral("111"));
+        QCOMPARE(m_pWindow->m_iEditedRow, 0);
+        m_pWindow->m_ptableContacts->clearSelection();
+        QVERIFY(!form()->Editable());
+        QCOMPARE(m_pWindow->m_iEditedRow, -1);
+
+        // Each node puts the form into its memory's mode.
+        QVERIFY(showNode(m_pWindow->m_pitemSimRoot));
+        QCOMPARE(form()->GetMemType(), PB_MEM_SIM);
+        QVERIFY(showNode(node("group")));
+        QCOMPARE(form()->GetMemType(), PB_MEM_LOCAL);
+    }
+
+    void newContactIsStoredAndOpenedForNaming_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<int>("memory");
+        QTest::newRow("Local") << "local" << int(PB_MEM_LOCAL);
+        QTest::newRow("group") << "group" << int(PB_MEM_LOCAL);
+        QTest::newRow("SIM") << "sim" << int(PB_MEM_SIM);
+    }
+    void newContactIsStoredAndOpenedForNaming()
+    {
+        QFETCH(QString, node);
+        QFETCH(int, memory);
+        const auto enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(memory);
+        QVERIFY(buildWindow());
+        QVERIFY(showNode(this->node(node)));
+        const int iBefore = records(enMemory).size();
+        QVERIFY(m_pWindow->m_bNewContactAllowed);
+
+        m_pWindow->OnButtonClickedNewContact();
+
+        const QList<AddrBookRecord> listAfter = records(enMemory);
+        QCOMPARE(listAfter.size(), iBefore + 1);
+        const int iNewId = form()->GetNewRecordInfo().m_iID;
+        QVERIFY(iNewId > 0);
+        QCOMPARE(rowIds().value(0), iNewId);
+        QCOMPARE(cellText(0, 0), Change::tr("IDS_ADD_RECORD_INFO", "AddrBookUIPlugin"));
+        QCOMPARE(m_pWindow->m_ptableContacts->currentRow(), 0);
+        QVERIFY(nameEditorOpen());
+        QVERIFY(m_listBoxes.isEmpty());
+        // Without a number there is nothing to announce.
+        QCOMPARE(m_notify.Take(), QStringList());
+        if (node == QLatin1String("group")) {
+            bool bInGroup = false;
+            for (const AddrBookRecord& record : records(PB_MEM_LOCAL, m_iGroupId))
+                bInGroup = bInGroup || record.m_iID == iNewId;
+            QVERIFY(bInGroup);
+        }
+    }
+
+    void newContactRefused_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Local full") << "local" << true << "" << "";
+        QTest::newRow("SIM fields unreadable")
+            << "sim" << false << "KRVO_PBSrv_GetProfile"
+            << Change::tr("IDS_INIT_DEV_UNDERWAY", "AddrBookUIPlugin");
+        QTest::newRow("SIM refuses the record") << "sim" << false << "KRVO_PBSrv_AddAddrRec" << "";
+    }
+    void newContactRefused()
+    {
+        QFETCH(QString, node);
+        QFETCH(bool, full);
+        QFETCH(QString, fault);
+        QFETCH(QString, box);
+        QVERIFY(buildWindow());
+        QVERIFY(showNode(this->node(node)));
+        const _KRVO_EN_PHONEBOOK_MEMORY enMemory = m_pWindow->m_ptreePhonebook->m_enShownMemory;
+        const QList<int> listRows = rowIds();
+        const int iBefore = records(enMemory).size();
+        if (full)
+            m_pWindow->m_bNewContactAllowed = false;
+        if (!fault.isEmpty()) {
+            // The SIM profile is read again, failing, or the add fails every time.
+            logic()->ClearDeviceInfo();
+            QCOMPARE(KRVO_Sim_SetFault(fault.toLatin1().constData(), 1, -1), 0);
+        }
+
+        m_pWindow->OnButtonClickedNewContact();
+        KRVO_Sim_ClearFaults();
+
+        QCOMPARE(records(enMemory).size(), iBefore);
+        QCOMPARE(rowIds(), listRows);
+        QVERIFY(!nameEditorOpen());
+        QCOMPARE(m_listBoxes, box.isEmpty() ? QStringList() : QStringList{box});
+    }
+
+    void editIsSavedAndAnnounced_data()
+    {
+        QTest::addColumn<QString>("commit");
+        QTest::newRow("selection cleared") << "selection";
+        QTest::newRow("language change") << "language";
+        QTest::newRow("page hidden") << "hide";
+        QTest::newRow("picture chosen") << "picture";
+    }
+    void editIsSavedAndAnnounced()
+    {
+        QFETCH(QString, commit);
+        QVERIFY(buildWindow());
+        selectRow(0);
+        AddrBookEditDlgProbe probe(*form());
+        QVERIFY(form()->Editable());
+        const int iId = rowIds().value(0);
+        probe.Mobile()->setText(QStringLiteral("999"));
+
+        if (commit == QLatin1String("selection"))
+            m_pWindow->m_ptableContacts->clearSelection();
+        else if (commit == QLatin1String("language"))
+            QCOMPARE(service()->Notify(320, 0, 0), 0);
+        else if (commit == QLatin1String("picture"))
+            emit form()->signalSaveImage();
+        else
+            service()->Hide();
+
+        QList<QString> listValues;
+        QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listValues), 0);
+        QCOMPARE(listValues.value(fieldIndex(PB_MEM_LOCAL, "mobile")), QStringLiteral("999"));
+        QCOMPARE(m_notify.Take(), QStringList{"289 4 999"});
+        const int iRow = rowIds().indexOf(iId);
+        QCOMPARE(cellText(iRow, fieldIndex(PB_MEM_LOCAL, "mobile")), QStringLiteral("999"));
+        if (commit == QLatin1String("language")) {
+            QVERIFY(!form()->Editable());
+            QCOMPARE(m_pWindow->m_iEditedRow, -1);
+        }
+    }
+
+    void tableSignalsOpenTheNameEditor_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("double click") << "doubleclick";
+        QTest::newRow("edit request") << "edit";
+    }
+    void tableSignalsOpenTheNameEditor()
+    {
+        QFETCH(QString, signal);
+        QVERIFY(buildWindow());
+        selectRow(0);
+        QVERIFY(!nameEditorOpen());
+        if (signal == QLatin1String("doubleclick"))
+            emit m_pWindow->m_ptableContacts->mouseDoubleClicked();
+        else
+            emit m_pWindow->m_ptableContacts->editContact();
+        QVERIFY(nameEditorOpen());
+        QVERIFY(m_pWindow->m_ptableContacts->item(0, 0)->flags() & Qt::ItemIsEditable);
+    }
+
+    void refusedEditLeavesTheRow()
+    {
+        QVERIFY(buildWindow());
+        selectRow(0);
+        AddrBookEditDlgProbe probe(*form());
+        const int iId = rowIds().value(0);
+        const int iMobile = fieldIndex(PB_MEM_LOCAL, "mobile");
+        // Longer than the field allows: the form refuses to save.
+        probe.Mobile()->setMaxLength(1000);
+        probe.Mobile()->setText(QString(200, QLatin1Char('1')));
+        m_pWindow->commitPendingEdit(true);
+
+        QList<QString> listValues;
+        QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listValues), 0);
+        QCOMPARE(listValues.value(iMobile), QStringLiteral("111"));
+        QCOMPARE(cellText(0, 0), QStringLiteral("Anna"));
+        QCOMPARE(cellText(0, iMobile), QStringLiteral("111"));
+        QCOMPARE(m_notify.Take(), QStringList());
+        QVERIFY(!m_listBoxes.isEmpty());
+    }
+
+    void serviceSavesANewContact_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("memory");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("pushes");
+        QTest::newRow("number to Local") << "addrbook" << "5550123" << int(PB_MEM_LOCAL) << "mobile"
+                                         << QStringList{"288 4 5550123"};
+        QTest::newRow("e-mail to Local") << "email" << "a@example.org" << int(PB_MEM_LOCAL) << "email"
+                                         << QStringList();
+        QTest::newRow("number to SIM") << "sim" << "5550124" << int(PB_MEM_SIM) << "mobile"
+                                       << QStringList{"288 0 5550124"};
+    }
+    void serviceSavesANewContact()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, value);
+        QFETCH(int, memory);
+        QFETCH(QString, key);
+        QFETCH(QStringList, pushes);
+        const auto enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(memory);
+        // Enough Local contacts that the table is still being read when the request comes.
+        m_env.AddLocalRecords(200, "Filler");
+        QVERIFY(buildWindow());
+        // The other memory is shown: the request switches the node.
+        QVERIFY(showNode(enMemory == PB_MEM_SIM ? m_pWindow->m_pitemLocalRoot
+                                                : m_pWindow->m_pitemSimRoot));
+        const int iBefore = records(enMemory).size();
+
+        bool bResult = false;
+        if (request == QLatin1String("addrbook"))
+            bResult = service()->SaveNumberToAddrBook(value, nullptr);
+        else if (request == QLatin1String("email"))
+            bResult = service()->SaveEmail(value);
+        else
+            bResult = service()->SaveNumberToSIM(value, nullptr);
+        QVERIFY(bResult);
+        QVERIFY(waitForFill());
+        // The address book was brought to the front first.
+        QCOMPARE(m_mainFrame.m_listCalls,
+                 (QStringList{"main frame", "page AddrBookUIPlugin"}));
+
+        QCOMPARE(m_pWindow->m_ptreePhonebook->m_enShownMemory, enMemory);
+        QCOMPARE(form()->GetMemType(), enMemory);
+        const QList<AddrBookRecord> listAfter = records(enMemory);
+        QCOMPARE(listAfter.size(), iBefore + 1);
+        const int iNewId = form()->GetNewRecordInfo().m_iID;
+        QList<QString> listValues;
+        QCOMPARE(logic()->GetRecord(enMemory, iNewId, listValues), 0);
+        QCOMPARE(listValues.value(fieldIndex(enMemory, key)), value);
+        QCOMPARE(m_notify.Take(), pushes);
+        // One row, on top, selected, its name open for editing.
+        QCOMPARE(rowIds().value(0), iNewId);
+        QCOMPARE(rowIds().count(iNewId), 1);
+        QCOMPARE(rowIds().size(), listAfter.size());
+        QCOMPARE(m_pWindow->m_ptableContacts->currentRow(), 0);
+        QVERIFY(nameEditorOpen());
+    }
+
+    void serviceSaveThatIsNotStoredFails_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("store refuses") << "fault";
+        QTest::newRow("SIM disabled") << "sim disabled";
+    }
+    void serviceSaveThatIsNotStoredFails()
+    {
+        QFETCH(QString, cause);
+        QVERIFY(buildWindow());
+        const QList<int> listRows = rowIds();
+        const int iLocal = records(PB_MEM_LOCAL).size();
+        const int iSim = records(PB_MEM_SIM).size();
+        bool bResult = true;
+        if (cause == QLatin1String("fault")) {
+            QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_AddAddrRec", 1, 1), 0);
+            bResult = service()->SaveNumberToAddrBook(QStringLiteral("5550123"), nullptr);
+        } else {
+            QCOMPARE(service()->Notify(579, 0, 0), 0);
+            bResult = service()->SaveNumberToSIM(QStringLiteral("5550123"), nullptr);
+        }
+        QVERIFY(!bResult);
+        KRVO_Sim_ClearFaults();
+        QCOMPARE(records(PB_MEM_LOCAL).size(), iLocal);
+        QCOMPARE(records(PB_MEM_SIM).size(), iSim);
+        QCOMPARE(rowIds(), listRows);
+        QCOMPARE(m_notify.Take(), QStringList());
+        QVERIFY(!nameEditorOpen());
+    }
+
+    void newContactOutsideTheSearchGetsNoRow_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("row");
+        QTest::newRow("no match") << "zzz" << false;
+        QTest::newRow("number matches") << "5551" << true;
+        QTest::newRow("empty search text") << "" << true;
+    }
+    void newContactOutsideTheSearchGetsNoRow()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, row);
+        QVERIFY(buildWindow());
+        QVERIFY(m_pWindow->m_pSearchEdit);
+        m_pWindow->m_bSearchMode = true;
+        m_pWindow->m_pSearchEdit->setText(search);
+        const int iRows = m_pWindow->m_ptableContacts->rowCount();
+        form()->CreateEmptyContact(QStringLiteral("5551234"), QString());
+        m_pWindow->m_enOperation = ADDRBOOK_OPERATION_ADD;
+        m_pWindow->OnOKBtnClickedNewEditContact(form());
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), iRows + (row ? 1 : 0));
+        QCOMPARE(rowIds().contains(form()->GetNewRecordInfo().m_iID), row);
+        m_pWindow->m_bSearchMode = false;
+    }
+
+    void numberHeadImage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("inPhotoFolder");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("localShown");
+        QTest::addColumn<bool>("fromTable");
+        QTest::addColumn<bool>("fromService");
+        QTest::newRow("country prefix") << "5550123" << true << "+495550123" << true << true << true;
+        QTest::newRow("trunk digit") << "05550123" << true << "+495550123" << true << false << false;
+        QTest::newRow("same number") << "05550123" << true << "05550123" << true << true << true;
+        QTest::newRow("empty number: first row with one")
+            << "5550123" << true << "" << true << true << true;
+        QTest::newRow("picture outside the photo folder")
+            << "5550123" << false << "5550123" << true << false << false;
+        QTest::newRow("Local not shown: from the logic")
+            << "5550123" << true << "5550123" << false << false << true;
+    }
+    void numberHeadImage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, inPhotoFolder);
+        QFETCH(QString, asked);
+        QFETCH(bool, localShown);
+        QFETCH(bool, fromTable);
+        QFETCH(bool, fromService);
+        QString strPicture;
+        if (inPhotoFolder) {
+            strPicture = photoFile(QStringLiteral("owner.bmp"));
+        } else {
+            QTemporaryFile* pfile = new QTemporaryFile(this);
+            QVERIFY(pfile->open());
+            strPicture = QFileInfo(*pfile).canonicalFilePath();
+        }
+        // Anna (111, no picture) is read first only when she comes after the owner.
+        QVERIFY(addLocal(QStringLiteral("Owner"), stored, strPicture) > 0);
+        QVERIFY(buildWindow());
+        if (!localShown)
+            QVERIFY(showNode(m_pWindow->m_pitemSimRoot));
+
+        const QString strTable = m_pWindow->GetNumberHeadImage(asked);
+        if (asked.isEmpty())
+            QCOMPARE(strTable, cellText(0, fieldIndex(PB_MEM_LOCAL, "image")));
+        else
+            QCOMPARE(strTable, fromTable ? strPicture : QString());
+        QVERIFY(waitForFill());
+        if (!asked.isEmpty())
+            QCOMPARE(service()->GetNumberHeadImage(asked), fromService ? strPicture : QString());
+    }
+
+    void openNumSelectDlg_data()
+    {
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QList<QString>>("numbers");
+        QTest::newRow("single, confirmed") << false << "ok" << true << QList<QString>{"111"};
+        // Multi mode hands back its chosen-number list, which starts with the given numbers.
+        QTest::newRow("multi, confirmed") << true << "ok" << true << QList<QString>{"111", "x"};
+        QTest::newRow("cancelled") << false << "cancel" << false << QList<QString>{"111", "x"};
+        QTest::newRow("closed by the host") << true << "519" << false << QList<QString>{"111", "x"};
+        QTest::newRow("asked again while open, then cancelled")
+            << false << "again" << false << QList<QString>{"111", "x"};
+    }
+    void openNumSelectDlg()
+    {
+        QFETCH(bool, multi);
+        QFETCH(QString, answer);
+        QFETCH(bool, result);
+        QFETCH(QList<QString>, numbers);
+        QVERIFY(buildWindow());
+
+        // Answered from inside the picker's loop once its tree shows Anna.
+        bool bAnswered = false;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [&]() {
+            AddrBookSelectContactsDlg* ppicker = m_pWindow->m_pSelectContactsDlg;
+            QTreeWidget* ptree = ppicker ? ppicker->findChild<QTreeWidget*>(
+                                     "AddrBookUIPlugin_selectContacts_treeContacts") : nullptr;
+            if (!ptree) {
+                for (QWidget* pwidget : QApplication::topLevelWidgets()) {
+                    if (!ptree)
+                        ptree = pwidget->findChild<QTreeWidget*>(
+                            "AddrBookUIPlugin_selectContacts_treeContacts");
+                }
+            }
+            const QList<QTreeWidgetItem*> listAnna =
+                ptree ? ptree->findItems("Anna", Qt::MatchExactly | Qt::MatchRecursive)
+                      : QList<QTreeWidgetItem*>();
+            if (!ppicker || listAnna.isEmpty() || bAnswered)
+                return;
+            bAnswered = true;
+            timer.stop();
+            if (answer == QLatin1String("ok")) {
+                ptree->setCurrentItem(listAnna.first());
+                ppicker->OnOKButtonClicked();
+            } else if (answer == QLatin1String("cancel")) {
+                ppicker->OnCancelButtonClicked();
+            } else if (answer == QLatin1String("again")) {
+                QList<QString> listOther = {"other"};
+                QVERIFY(!service()->OpenNumSelectDlg(false, FIELD_TYPE_ALL, listOther));
+                QCOMPARE(listOther, QList<QString>{"other"});
+                QCOMPARE(m_pWindow->m_pSelectContactsDlg, ppicker);
+                ppicker->OnCancelButtonClicked();
+            } else {
+                QCOMPARE(service()->Notify(519, 0, 0), 0);
+            }
+        });
+        timer.start();
+
+        QList<QString> listNumbers = {"111", "x"};
+        const bool bResult = service()->OpenNumSelectDlg(multi, FIELD_TYPE_ALL, listNumbers);
+        QVERIFY(bAnswered);
+        QCOMPARE(bResult, result);
+        QCOMPARE(listNumbers, numbers);
+        QVERIFY(!m_pWindow->m_pSelectContactsDlg);
+        QVERIFY(!m_pWindow->m_bSelectDlgOpen);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(TestAddrBookContacts)
+#include "tst_contacts.moc"

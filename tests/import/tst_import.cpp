@@ -1,0 +1,661 @@
+// The window's CSV export and its CSV and Outlook import, run through the phonebook
+// service against the simulated device. File dialogs, message boxes and the mapping
+// dialog are answered by the test.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include "AddrBookEditDlg.h"
+#include "AddrBookFieldMapDlg.h"
+#include "AddrBookTableWidget.h"
+#include "AddrBookWindowTestEnv.h"
+#include "PBTreeWidget.h"
+#include "ZOLEamilLineEdit.h"
+#include "ZOLNewContactLineEdit.h"
+
+namespace {
+
+// The rows of a CSV file the SDK wrote (UTF-8 with a byte-order mark, CRLF, no quoting
+// needed for the test's values).
+QList<QStringList> readCsv(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString strText = QString::fromUtf8(file.readAll());
+    if (strText.startsWith(QChar(0xFEFF)))
+        strText.remove(0, 1);
+    QList<QStringList> listRows;
+    for (const QString& strLine : strText.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        listRows.append(strLine.split(QChar(u',')));
+    return listRows;
+}
+
+QStringList firstColumn(const QList<QStringList>& listRows)
+{
+    QStringList listValues;
+    for (int r = 1; r < listRows.size(); ++r)
+        listValues.append(listRows.at(r).value(0));
+    return listValues;
+}
+
+bool writeFile(const QString& strPath, const QByteArray& content)
+{
+    QFile file(strPath);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
+
+class TestAddrBookImport : public QObject
+{
+    Q_OBJECT
+
+private:
+    AddrBookWindowTestEnv m_env;
+    QTemporaryDir m_dirFiles;
+    AddrBookDlg* m_pWindow = nullptr;
+    QList<MessageBoxCall> m_listMessages;
+    int m_iMessageAnswer = QMessageBox::Ok;
+    QList<bool> m_listFileDialogs; // true for a save dialog
+    QString m_strFileAnswer;
+    // Answers the mapping dialog once it runs: OK (true) or Cancel (false).
+    QTimer m_timerMapping;
+    bool m_bMappingOk = true;
+    int m_iMappingDialogs = 0;
+
+    AddrBookDlg* buildWindow()
+    {
+        CAddrBookUIService* pService = CAddrBookUIService::instance();
+        if (!pService || !pService->GetWindow())
+            return nullptr;
+        m_pWindow = pService->GetWindow();
+        m_pWindow->m_fnFileDialogHook = [this](bool bSave) {
+            m_listFileDialogs.append(bSave);
+            return m_strFileAnswer;
+        };
+        return waitForFill() ? m_pWindow : nullptr;
+    }
+
+    bool waitForFill()
+    {
+        QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
+        if (!QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+
+    bool showNode(QTreeWidgetItem* pitem)
+    {
+        emit m_pWindow->m_ptreePhonebook->itemClicked(pitem, 0);
+        return waitForFill();
+    }
+
+    QString filePath(const QString& strName) const { return m_dirFiles.filePath(strName); }
+
+    void answerMapping(bool bOk)
+    {
+        m_bMappingOk = bOk;
+        m_timerMapping.start();
+    }
+
+    void onMappingTimer()
+    {
+        if (!m_pWindow || !m_pWindow->m_pFieldMapDlg || !QApplication::activeModalWidget())
+            return;
+        m_timerMapping.stop();
+        ++m_iMappingDialogs;
+        if (m_bMappingOk)
+            m_pWindow->m_pFieldMapDlg->OnButtonClickedOK();
+        else
+            m_pWindow->m_pFieldMapDlg->OnButtonClickedCancel();
+    }
+
+    // Until the import's batch has ended and the shown node was read again.
+    bool waitForImport()
+    {
+        if (!QTest::qWaitFor([&]() { return !m_pWindow->m_bOperationRunning; }, 20000))
+            return false;
+        return waitForFill();
+    }
+
+    QStringList tableColumn(int iColumn) const
+    {
+        QStringList listValues;
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        for (int r = 0; r < ptable->rowCount(); ++r)
+            listValues.append(ptable->item(r, iColumn) ? ptable->item(r, iColumn)->text() : QString());
+        return listValues;
+    }
+
+    int recordCount(_KRVO_EN_PHONEBOOK_MEMORY enType) const
+    {
+        int iCapacity = 0;
+        int iUsed = -1;
+        AddrBookLogic::Instance()->GetAddrCapacity(enType, iCapacity, iUsed);
+        return iUsed;
+    }
+
+    QString writeCsv(const QString& strName, const QByteArray& content)
+    {
+        const QString strPath = filePath(strName);
+        return writeFile(strPath, content) ? strPath : QString();
+    }
+
+    bool progressDialogShown() const
+    {
+        for (QWidget* pwidget : QApplication::topLevelWidgets()) {
+            if (pwidget->inherits("QDialog") && pwidget->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    // The captions and texts of the boxes shown, as "caption|text".
+    QStringList messages() const
+    {
+        QStringList listTexts;
+        for (const MessageBoxCall& call : m_listMessages)
+            listTexts.append(call.caption + QLatin1Char('|') + call.text);
+        return listTexts;
+    }
+
+    QString message(const char* pszCaptionId, const char* pszTextId) const
+    {
+        return m_pWindow->tr(QString::fromLatin1(pszCaptionId)) + QLatin1Char('|')
+               + m_pWindow->tr(QString::fromLatin1(pszTextId));
+    }
+
+    void selectRows(int iFirst, int iLast)
+    {
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        ptable->setRangeSelected(
+            QTableWidgetSelectionRange(iFirst, 0, iLast, ptable->columnCount() - 1), true);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_env.SetUp());
+        QVERIFY(m_dirFiles.isValid());
+        m_timerMapping.setInterval(5);
+        connect(&m_timerMapping, &QTimer::timeout, this, &TestAddrBookImport::onMappingTimer);
+    }
+
+    void init()
+    {
+        m_env.Reset();
+        m_pWindow = nullptr;
+        m_listMessages.clear();
+        m_iMessageAnswer = QMessageBox::Ok;
+        m_listFileDialogs.clear();
+        m_strFileAnswer.clear();
+        m_iMappingDialogs = 0;
+        CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
+            m_listMessages.append(call);
+            return m_iMessageAnswer;
+        });
+    }
+
+    void cleanup()
+    {
+        m_timerMapping.stop();
+        CommonUtils::SetMessageBoxHook({});
+        m_env.DestroyService();
+    }
+
+    void completesTheFileName_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("completed");
+        QTest::newRow("no dot") << "contacts" << "contacts.csv";
+        QTest::newRow("csv") << "contacts.csv" << "contacts.csv";
+        QTest::newRow("other three letters") << "contacts.txt" << "contacts.txt";
+        QTest::newRow("long extension") << "list.data" << "list.data.csv";
+        QTest::newRow("short name with dot") << "a.b" << "a.b";
+        QTest::newRow("dot in a folder only") << "/tmp/v.1/ab" << "/tmp/v.1/ab.csv";
+        QTest::newRow("folder dot four from the end") << "/tmp/x.d/a" << "/tmp/x.d/a.csv";
+        QTest::newRow("path with extension") << "/tmp/x.d/list.csv" << "/tmp/x.d/list.csv";
+    }
+
+    void completesTheFileName()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, completed);
+        QCOMPARE(AddrBookDlg::CompleteCsvFileName(chosen), completed);
+    }
+
+    // Local: Anna, Ben, Carol, Dave shown in this order; the selection is made as two
+    // ranges (rows 2 to 3, then row 0), which are written last range first.
+    void exportsSelectedOrAllRows_data()
+    {
+        QTest::addColumn<int>("memory");
+        QTest::addColumn<bool>("selectedOnly");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList listAll{"Anna", "Ben", "Carol", "Dave"};
+        QTest::newRow("local all") << int(PB_MEM_LOCAL) << false << listAll;
+        QTest::newRow("local selected")
+            << int(PB_MEM_LOCAL) << true << QStringList{"Anna", "Carol", "Dave"};
+        QTest::newRow("sim all") << int(PB_MEM_SIM) << false << listAll;
+        QTest::newRow("sim selected")
+            << int(PB_MEM_SIM) << true << QStringList{"Anna", "Carol", "Dave"};
+    }
+
+    void exportsSelectedOrAllRows()
+    {
+        QFETCH(int, memory);
+        QFETCH(bool, selectedOnly);
+        QFETCH(QStringList, expected);
+        const auto enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(memory);
+        for (const char* pszName : {"Anna", "Ben", "Carol", "Dave"})
+            QVERIFY(m_env.AddRecord(enMemory, {QString::fromLatin1(pszName), "0123"}) >= 0);
+        QVERIFY(buildWindow());
+        if (enMemory == PB_MEM_SIM)
+            QVERIFY(showNode(m_pWindow->m_pitemSimRoot));
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), 4);
+
+        m_strFileAnswer = filePath(QStringLiteral("export-%1-%2").arg(memory).arg(selectedOnly));
+        QFile::remove(m_strFileAnswer + QStringLiteral(".csv"));
+        if (selectedOnly) {
+            selectRows(2, 3);
+            selectRows(0, 0);
+            m_pWindow->OnClickExportSelectedContacts();
+        } else {
+            m_pWindow->OnClickExportAllContacts();
+        }
+
+        QCOMPARE(m_listFileDialogs, QList<bool>{true});
+        QCOMPARE(messages(),
+                 QStringList{message("IDS_PROMPT_CAPTION", "IDS_SMS_EXPORTSUCCESS_COUNT")});
+        QCOMPARE(m_listMessages.first().icon, QMessageBox::Information);
+        QCOMPARE(m_listMessages.first().buttons, QStringList{"IDS_OK"});
+        const QList<QStringList> listRows = readCsv(m_strFileAnswer + QStringLiteral(".csv"));
+        QVERIFY(!listRows.isEmpty());
+        QCOMPARE(listRows.first().value(0), QStringLiteral("Name"));
+        QCOMPARE(firstColumn(listRows), expected);
+        QCOMPARE(listRows.at(1).value(1), QStringLiteral("0123"));
+    }
+
+    void cancelledSaveDialogWritesNothing()
+    {
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "1"});
+        QVERIFY(buildWindow());
+        const QStringList listBefore = QDir(m_dirFiles.path()).entryList(QDir::Files);
+        m_strFileAnswer = QString();
+        m_pWindow->OnClickExportAllContacts();
+        QCOMPARE(m_listFileDialogs.size(), 1);
+        QVERIFY(m_listMessages.isEmpty());
+        QCOMPARE(QDir(m_dirFiles.path()).entryList(QDir::Files), listBefore);
+    }
+
+    // The save dialog confirmed "old"; that "old.csv" already exists has to be asked.
+    void completedNameThatExistsIsReplacedOnlyWhenConfirmed_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("confirmed") << int(QMessageBox::Ok) << true;
+        QTest::newRow("refused") << int(QMessageBox::Cancel) << false;
+    }
+
+    void completedNameThatExistsIsReplacedOnlyWhenConfirmed()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "1"});
+        QVERIFY(buildWindow());
+        const QString strTarget = filePath(QStringLiteral("old.csv"));
+        QVERIFY(writeFile(strTarget, "keep me\r\n"));
+
+        m_strFileAnswer = filePath(QStringLiteral("old"));
+        m_iMessageAnswer = answer;
+        m_pWindow->OnClickExportAllContacts();
+
+        QVERIFY(!m_listMessages.isEmpty());
+        QCOMPARE(m_listMessages.first().icon, QMessageBox::Question);
+        QCOMPARE(m_listMessages.first().buttons, (QStringList{"IDS_OK", "IDS_CANCEL"}));
+        QVERIFY(m_listMessages.first().text.contains(QStringLiteral("old.csv")));
+        QCOMPARE(m_listMessages.size(), replaced ? 2 : 1);
+        QCOMPARE(firstColumn(readCsv(strTarget)), replaced ? QStringList{"Anna"} : QStringList{});
+        if (!replaced)
+            QCOMPARE(readCsv(strTarget).value(0), QStringList{"keep me"});
+    }
+
+    // A chosen name the dialog itself confirmed is written without a second question.
+    void chosenNameIsWrittenWithoutAsking()
+    {
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "1"});
+        QVERIFY(buildWindow());
+        m_strFileAnswer = filePath(QStringLiteral("chosen.csv"));
+        QVERIFY(writeFile(m_strFileAnswer, "old\r\n"));
+        m_pWindow->OnClickExportAllContacts();
+        QCOMPARE(messages(),
+                 QStringList{message("IDS_PROMPT_CAPTION", "IDS_SMS_EXPORTSUCCESS_COUNT")});
+        QCOMPARE(firstColumn(readCsv(m_strFileAnswer)), QStringList{"Anna"});
+    }
+
+    void failedWriteShowsTheErrorAndKeepsTheFile_data()
+    {
+        QTest::addColumn<bool>("sdkFault");
+        QTest::newRow("sdk fails") << true;
+        QTest::newRow("record gone") << false;
+    }
+
+    void failedWriteShowsTheErrorAndKeepsTheFile()
+    {
+        QFETCH(bool, sdkFault);
+        const int iId = m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "1"});
+        QVERIFY(buildWindow());
+        m_strFileAnswer = filePath(QStringLiteral("failed.csv"));
+        QVERIFY(writeFile(m_strFileAnswer, "old\r\n"));
+        if (sdkFault)
+            KRVO_Sim_SetFault("KRVO_PBSrv_ExportToFile", KRVO_ERR_FAILED, 1);
+        else
+            QCOMPARE(AddrBookLogic::Instance()->DelRecord(PB_MEM_LOCAL, iId), 0);
+
+        m_pWindow->OnClickExportAllContacts();
+
+        QCOMPARE(messages(),
+                 QStringList{message("IDS_ERROR_CAPTION", "IDS_SMS_EXPORTFAILURE_COUNT")});
+        QCOMPARE(readCsv(m_strFileAnswer).value(0), QStringList{"old"});
+    }
+
+    void fieldMapHasOneEntryPerField_data()
+    {
+        QTest::addColumn<QStringList>("answer");
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<QList<int>>("map");
+        QTest::newRow("mapped and unmapped")
+            << QStringList{"Name", " ", "Phone", "", ""} << QStringList{"Phone", "Name"} << 3
+            << QList<int>{1, -1, 0};
+        QTest::newRow("same name twice: the later column")
+            << QStringList{"Name", "Phone", ""} << QStringList{"Name", "Phone", "Phone"} << 2
+            << QList<int>{0, 2};
+        QTest::newRow("empty source name matches no filler row")
+            << QStringList{"Name", "Mobile", "", "", ""} << QStringList{"Name", "", "Mobile"} << 2
+            << QList<int>{0, 2};
+        QTest::newRow("more fields than filler rows")
+            << QStringList{" ", " ", " "} << QStringList{"A"} << 3 << QList<int>{-1, -1, -1};
+    }
+
+    void fieldMapHasOneEntryPerField()
+    {
+        QFETCH(QStringList, answer);
+        QFETCH(QStringList, sources);
+        QFETCH(int, fields);
+        QFETCH(QList<int>, map);
+        QCOMPARE(AddrBookDlg::FieldMapFromAnswer(answer, sources, fields), map);
+    }
+
+    // The dialog pre-maps the columns named like the memory's field keys.
+    void importsCsvIntoTheShownNode_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("mobiles");
+        QTest::newRow("local")
+            << "Local" << QByteArray("Name,mobile,Email\r\nAnna,111,a@b.org\r\nBen,222,\r\n")
+            << QStringList{"Anna", "Ben"} << QStringList{"111", "222"};
+        QTest::newRow("sim cuts the name")
+            << "SIM" << QByteArray("Name,mobile\r\nAbcdefghijklmnopqrstuvwxyz,333\r\n")
+            << QStringList{"Abcdefghijklmn"} << QStringList{"333"};
+        QTest::newRow("two columns of one name: the later one")
+            << "Local" << QByteArray("Name,mobile,mobile\r\nAnna,111,999\r\n")
+            << QStringList{"Anna"} << QStringList{"999"};
+        QTest::newRow("a column without name")
+            << "Local" << QByteArray("Name,,mobile\r\nAnna,x,444\r\n")
+            << QStringList{"Anna"} << QStringList{"444"};
+        QTest::newRow("group")
+            << "Family" << QByteArray("Name,mobile\r\nGina,555\r\n")
+            << QStringList{"Gina"} << QStringList{"555"};
+    }
+
+    void importsCsvIntoTheShownNode()
+    {
+        QFETCH(QString, node);
+        QFETCH(QByteArray, csv);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, mobiles);
+        if (node == QLatin1String("Family"))
+            QVERIFY(m_env.AddGroup(QStringLiteral("Family"), 0) > 0);
+        QVERIFY(buildWindow());
+        QTreeWidgetItem* pitemNode = node == QLatin1String("SIM") ? m_pWindow->m_pitemSimRoot
+                                     : node == QLatin1String("Local")
+                                         ? m_pWindow->m_pitemLocalRoot
+                                         : m_pWindow->m_ptreePhonebook
+                                               ->findItems(node, Qt::MatchExactly | Qt::MatchRecursive)
+                                               .value(0);
+        QVERIFY(pitemNode);
+        if (pitemNode != m_pWindow->m_pitemLocalRoot)
+            QVERIFY(showNode(pitemNode));
+        const auto enMemory = node == QLatin1String("SIM") ? PB_MEM_SIM : PB_MEM_LOCAL;
+
+        m_strFileAnswer = writeCsv(QStringLiteral("import.csv"), csv);
+        answerMapping(true);
+        m_pWindow->OnClickImport();
+        QVERIFY(waitForImport());
+
+        QCOMPARE(m_listFileDialogs, QList<bool>{false});
+        QCOMPARE(m_iMappingDialogs, 1);
+        QCOMPARE(m_listMessages.size(), 1);
+        QVERIFY(m_listMessages.first().text.endsWith(QString::number(names.size())));
+        QCOMPARE(recordCount(enMemory), int(names.size()));
+        QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), pitemNode);
+        QCOMPARE(tableColumn(0), names);
+        QCOMPARE(tableColumn(1), mobiles);
+        QVERIFY(!progressDialogShown());
+    }
+
+    // A contact being edited in the right-hand form is saved before the import asks for
+    // its file, even when the import then ends at a cancelled file dialog.
+    void pendingEditIsSavedBeforeTheImport()
+    {
+        const int iId = m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"});
+        QVERIFY(buildWindow());
+        AddrBookEditDlg* pForm = m_pWindow->m_pdlgContactForm;
+        QVERIFY(pForm);
+        AddrBookRecord record;
+        record.m_iID = iId;
+        QCOMPARE(AddrBookLogic::Instance()->GetRecord(PB_MEM_LOCAL, iId, record.m_listData), 0);
+        pForm->SetEditContactDetails(record);
+        pForm->SetEditContactName(QStringLiteral("Annabel"));
+        QVERIFY(pForm->Editable());
+
+        m_strFileAnswer = QString();
+        m_pWindow->OnClickImport();
+
+        QList<QString> listStored;
+        QCOMPARE(AddrBookLogic::Instance()->GetRecord(PB_MEM_LOCAL, iId, listStored), 0);
+        QCOMPARE(listStored.value(0), QStringLiteral("Annabel"));
+        QVERIFY(!pForm->Editable());
+        QCOMPARE(m_pWindow->m_iEditedRow, -1);
+        QCOMPARE(m_listFileDialogs.size(), 1);
+    }
+
+    void cancelledMappingStoresNothing()
+    {
+        QVERIFY(buildWindow());
+        m_strFileAnswer = writeCsv(QStringLiteral("cancel.csv"), "Name,mobile\r\nAnna,1\r\n");
+        answerMapping(false);
+        m_pWindow->OnClickImport();
+        QCOMPARE(m_iMappingDialogs, 1);
+        QVERIFY(m_listMessages.isEmpty());
+        QVERIFY(!m_pWindow->m_bOperationRunning);
+        QVERIFY(!m_pWindow->m_pWaitingDlg);
+        QVERIFY(!progressDialogShown());
+        QCOMPARE(recordCount(PB_MEM_LOCAL), 0);
+    }
+
+    // A cancelled file dialog ends silently; a chosen file that cannot be read is a
+    // failed import.
+    void unreadableOrNoFileEndsBeforeTheMapping_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("failureShown");
+        QTest::newRow("dialog cancelled") << QString() << false;
+        QTest::newRow("missing file") << "missing.csv" << true;
+        QTest::newRow("binary file") << "binary.csv" << true;
+    }
+
+    void unreadableOrNoFileEndsBeforeTheMapping()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, failureShown);
+        QVERIFY(buildWindow());
+        QVERIFY(writeFile(filePath(QStringLiteral("binary.csv")), QByteArray("\0\1\2\3\0name", 10)));
+        m_strFileAnswer = file.isEmpty() ? QString() : filePath(file);
+        answerMapping(true);
+        m_pWindow->OnClickImport();
+        QCOMPARE(m_listFileDialogs.size(), 1);
+        QCOMPARE(m_iMappingDialogs, 0);
+        QCOMPARE(messages(), failureShown ? QStringList{message("IDS_ERROR_CAPTION",
+                                                                "IDS_SMS_IMPORTFAILURE_COUNT")}
+                                          : QStringList{});
+        QCOMPARE(recordCount(PB_MEM_LOCAL), 0);
+        QVERIFY(!progressDialogShown());
+    }
+
+    void failedSdkImportShowsOneFailureAndNoProgress()
+    {
+        QVERIFY(buildWindow());
+        m_strFileAnswer = writeCsv(QStringLiteral("fault.csv"), "Name,mobile\r\nAnna,1\r\n");
+        KRVO_Sim_SetFault("KRVO_PBSrv_ImportFromFile", KRVO_ERR_FAILED, 1);
+        answerMapping(true);
+        m_pWindow->OnClickImport();
+        QCOMPARE(m_iMappingDialogs, 1);
+        QCOMPARE(messages(),
+                 QStringList{message("IDS_ERROR_CAPTION", "IDS_SMS_IMPORTFAILURE_COUNT")});
+        QCOMPARE(m_listMessages.first().icon, QMessageBox::Information);
+        QVERIFY(!m_pWindow->m_pWaitingDlg);
+        QVERIFY(!progressDialogShown());
+        QCOMPARE(recordCount(PB_MEM_LOCAL), 0);
+    }
+
+    // A header without contacts gives the logic no records to read: a failed import.
+    void fileWithoutContactsLeavesNoProgress()
+    {
+        QVERIFY(buildWindow());
+        m_strFileAnswer = writeCsv(QStringLiteral("header.csv"), "Name,mobile\r\n");
+        answerMapping(true);
+        m_pWindow->OnClickImport();
+        QCOMPARE(m_iMappingDialogs, 1);
+        QCOMPARE(messages(),
+                 QStringList{message("IDS_ERROR_CAPTION", "IDS_SMS_IMPORTFAILURE_COUNT")});
+        QVERIFY(!m_pWindow->m_bOperationRunning);
+        QVERIFY(!m_pWindow->m_pWaitingDlg);
+        QVERIFY(!progressDialogShown());
+    }
+
+    void fullMemoryRefusesBothImports()
+    {
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "1"});
+        QCOMPARE(KRVO_Sim_SetCapacity(PB_MEM_LOCAL, 1), KRVO_OK);
+        QVERIFY(buildWindow());
+        QVERIFY(!m_pWindow->m_bNewContactAllowed);
+        m_strFileAnswer = writeCsv(QStringLiteral("full.csv"), "Name,mobile\r\nBen,2\r\n");
+        answerMapping(true);
+        m_pWindow->OnClickImport();
+        m_pWindow->ImportOutlookRecords(QStringLiteral("Outlook"));
+        QVERIFY(m_listFileDialogs.isEmpty());
+        QCOMPARE(m_iMappingDialogs, 0);
+        QVERIFY(m_listMessages.isEmpty());
+        QCOMPARE(recordCount(PB_MEM_LOCAL), 1);
+    }
+
+    // The client's contacts come in the destination's own field order; the dialog offers
+    // the destination's captions as the source and pre-maps each onto itself.
+    void importsOutlookContacts_data()
+    {
+        QTest::addColumn<bool>("express");
+        QTest::newRow("outlook") << false;
+        QTest::newRow("outlook express") << true;
+    }
+
+    void importsOutlookContacts()
+    {
+        QFETCH(bool, express);
+        const char* pszClient = express ? "Outlook Express" : "Outlook";
+        const QString strContacts = writeCsv(
+            QStringLiteral("outlook.csv"),
+            "First Name,Last Name,Mobile Phone,E-mail Address\r\nOlga,Berg,777,o@b.org\r\n");
+        QCOMPARE(KRVO_Sim_SetOutlookContactsFile(pszClient, strContacts.toUtf8().constData()),
+                 KRVO_OK);
+        QVERIFY(buildWindow());
+        const QString strAction = express ? QStringLiteral("IDS_PMMENU_IMPORT_FROM_MOE")
+                                          : QStringLiteral("IDS_PMMENU_IMPORT_FROM_MOO");
+        QAction* pAction = m_pWindow->getAction(strAction, m_pWindow->m_listTableMenuActions);
+        QVERIFY(pAction);
+        pAction->setEnabled(true);
+
+        answerMapping(true);
+        if (express)
+            m_pWindow->OnBnClickedBtnMOE();
+        else
+            m_pWindow->OnBnClickedBtnMOO();
+        QVERIFY(waitForImport());
+
+        QVERIFY(express ? m_pWindow->m_bOutlookExpressInstalled : m_pWindow->m_bOutlookInstalled);
+        QCOMPARE(m_iMappingDialogs, 1);
+        QCOMPARE(m_listMessages.size(), 1);
+        QCOMPARE(recordCount(PB_MEM_LOCAL), 1);
+        QCOMPARE(tableColumn(0), QStringList{"Olga Berg"});
+        QCOMPARE(tableColumn(1), QStringList{"777"});
+    }
+
+    // Not installed: the flag is cleared and the toolbar button stays off, without a message.
+    // A disabled menu action makes the slot do nothing at all.
+    void outlookButtonFollowsTheClient_data()
+    {
+        QTest::addColumn<bool>("actionEnabled");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("flagAfter");
+        QTest::addColumn<bool>("buttonAfter");
+        QTest::newRow("not installed") << true << false << false << false;
+        QTest::newRow("action disabled") << false << true << true << true;
+    }
+
+    void outlookButtonFollowsTheClient()
+    {
+        QFETCH(bool, actionEnabled);
+        QFETCH(bool, installed);
+        QFETCH(bool, flagAfter);
+        QFETCH(bool, buttonAfter);
+        if (installed) {
+            const QString strContacts = writeCsv(QStringLiteral("o.csv"),
+                                                 "First Name,Mobile Phone\r\nOla,1\r\n");
+            KRVO_Sim_SetOutlookContactsFile("Outlook", strContacts.toUtf8().constData());
+        } else {
+            KRVO_Sim_SetOutlookContactsFile("Outlook", "");
+        }
+        QVERIFY(buildWindow());
+        QVERIFY(m_pWindow->m_pbuttonGroupToolBar);
+        QAbstractButton* pButton = m_pWindow->m_pbuttonGroupToolBar->button(9008);
+        QVERIFY(pButton);
+        // As left by an earlier successful try.
+        m_pWindow->m_bOutlookInstalled = true;
+        m_pWindow->SetImportBtnState(PB_MEM_LOCAL);
+        QVERIFY(pButton->isEnabled());
+        QAction* pAction = m_pWindow->getAction(QStringLiteral("IDS_PMMENU_IMPORT_FROM_MOO"),
+                                                m_pWindow->m_listTableMenuActions);
+        QVERIFY(pAction);
+        pAction->setEnabled(actionEnabled);
+
+        answerMapping(false);
+        m_pWindow->OnBnClickedBtnMOO();
+
+        QCOMPARE(m_pWindow->m_bOutlookInstalled, flagAfter);
+        QCOMPARE(pButton->isEnabled(), buttonAfter);
+        QCOMPARE(m_iMappingDialogs, 0);
+        QVERIFY(m_listMessages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAddrBookImport)
+#include "tst_import.moc"
