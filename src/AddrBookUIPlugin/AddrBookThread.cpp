@@ -247,7 +247,7 @@ void AddrBookThread::moveRecords()
         logRecordIndex(__func__, i);
         m_bSlotAnswered = false;
         AddrBookRecord* pcopy = nullptr;
-        const bool bOk = moveOne(plogic, m_listRecords.at(i), pcopy);
+        const bool bOk = moveOne(plogic, i, pcopy);
         if (CommonUtils::IsShuttingDown()) {
             delete pcopy;
             continue;
@@ -287,9 +287,9 @@ bool AddrBookThread::addOne(AddrBookLogic* plogic, const AddrBookRecord& record,
     return bStored;
 }
 
-bool AddrBookThread::moveOne(AddrBookLogic* plogic, const AddrBookRecord& record,
-                             AddrBookRecord*& pcopy)
+bool AddrBookThread::moveOne(AddrBookLogic* plogic, int iIndex, AddrBookRecord*& pcopy)
 {
+    const AddrBookRecord& record = m_listRecords.at(iIndex);
     int iNewId = -1;
     const int iResult = plogic ? plogic->AddRecord(m_enTo, record.m_listData, iNewId) : 1;
     pcopy = new AddrBookRecord{iNewId, record.m_listData};
@@ -298,9 +298,31 @@ bool AddrBookThread::moveOne(AddrBookLogic* plogic, const AddrBookRecord& record
         return false;
     if (m_enTo == PB_MEM_LOCAL)
         plogic->AddAddrToGroup(PB_MEM_LOCAL, iNewId, m_iGroupId);
+    // One contact can arrive as several records (a SIM entry per number): its source goes
+    // with the last of them.
+    if (sharesSource(iIndex, iIndex + 1, m_listRecords.count()))
+        return true;
     if (plogic->DelRecord(m_enFrom, record.m_iID) == 0)
         return true;
+    // The copies of the contact's other numbers are stored and reported already; taking
+    // this one back would lose its number, so the contact stays in both memories.
+    if (sharesSource(iIndex, 0, iIndex)) {
+        qCWarning(lcAddrBook, "%s: %s: record %d copied but its source %d could not be deleted",
+                  AddrBookLog::Now().constData(), sourceFile(), iNewId, record.m_iID);
+        return true;
+    }
     return !undoMoveCopy(plogic, *pcopy, record.m_iID);
+}
+
+// Whether a record in [iFrom, iTo) of the list comes from the same source as record iIndex.
+bool AddrBookThread::sharesSource(int iIndex, int iFrom, int iTo) const
+{
+    const int iSourceId = m_listRecords.at(iIndex).m_iID;
+    for (int i = iFrom; i < iTo; ++i) {
+        if (i != iIndex && m_listRecords.at(i).m_iID == iSourceId)
+            return true;
+    }
+    return false;
 }
 
 // The source could not be deleted: take the new copy back out so the contact is not left

@@ -83,7 +83,8 @@ private:
     void moveRecords();
     bool deleteOne(AddrBookLogic* plogic, const AddrBookRecord& record);
     bool addOne(AddrBookLogic* plogic, const AddrBookRecord& record, AddrBookRecord*& pcopy);
-    bool moveOne(AddrBookLogic* plogic, const AddrBookRecord& record, AddrBookRecord*& pcopy);
+    bool moveOne(AddrBookLogic* plogic, int iIndex, AddrBookRecord*& pcopy);
+    bool sharesSource(int iIndex, int iFrom, int iTo) const;
     bool undoMoveCopy(AddrBookLogic* plogic, AddrBookRecord& copy, int iSourceId);
     bool mustLeaveBatch() const;
     void renewTransaction(int iIndex, _KRVO_EN_PHONEBOOK_MEMORY enType);

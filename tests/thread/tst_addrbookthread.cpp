@@ -152,6 +152,8 @@ private slots:
     void addAndCopyResults();
     void moveResults_data();
     void moveResults();
+    void moveContactAsSeveralRecords_data();
+    void moveContactAsSeveralRecords();
     void tableRead_data();
     void tableRead();
     void nodeReadPassesNodeBack();
@@ -442,6 +444,44 @@ void TestAddrBookThread::moveResults()
     QCOMPARE(recordCount(enTo), stored ? 1 : 0);
     QCOMPARE(recordExists(enFrom, source.m_iID), sourceKept);
     QCOMPARE(transactionBegins(to), transactionEnds(to));
+}
+
+// A Local contact with two numbers moves to the SIM as two entries carrying the same
+// source id: both are stored and the source is deleted once, after the last.
+void TestAddrBookThread::moveContactAsSeveralRecords_data()
+{
+    QTest::addColumn<bool>("deleteFails");
+    QTest::addColumn<int>("sourceLeft");
+
+    QTest::newRow("source deleted after the last") << false << 0;
+    QTest::newRow("source delete fails: both copies kept") << true << 1;
+}
+
+void TestAddrBookThread::moveContactAsSeveralRecords()
+{
+    QFETCH(bool, deleteFails);
+    QFETCH(int, sourceLeft);
+    const AddrBookRecord source = storeRecords(PB_MEM_LOCAL, 1).value(0);
+    QVERIFY(source.m_iID >= 1);
+    AddrBookRecord mobileEntry = makeRecord(PB_MEM_SIM, QStringLiteral("Bob"), QStringLiteral("0176"));
+    AddrBookRecord workEntry = makeRecord(PB_MEM_SIM, QStringLiteral("Bob"), QStringLiteral("030"));
+    mobileEntry.m_iID = workEntry.m_iID = source.m_iID;
+    if (deleteFails)
+        KRVO_Sim_SetFault("KRVO_PBSrv_DelAddrRec", KRVO_ERR_STORAGE, -1);
+
+    AddrBookThread thread;
+    AddrBookThreadTestReceiver receiver(&thread);
+    thread.SetOperation(ADDRBOOK_OPERATION_MOVE, PB_MEM_LOCAL, PB_MEM_SIM, {mobileEntry, workEntry}, 0);
+    QVERIFY(runToEnd(thread, receiver));
+    KRVO_Sim_ClearFaults();
+
+    QCOMPARE(receiver.m_listResults.count(), 2);
+    for (const AddrBookThreadTestReceiver::BatchResult& result : receiver.m_listResults) {
+        QVERIFY(result.bOk);
+        QVERIFY(result.iId >= 1);
+    }
+    QCOMPARE(recordCount(PB_MEM_SIM), 2);
+    QCOMPARE(recordCount(PB_MEM_LOCAL), sourceLeft);
 }
 
 void TestAddrBookThread::tableRead_data()
