@@ -334,6 +334,8 @@ void AddrBookDlg::SetLanguage()
     setMenuShortCuts();
     if (m_ptextPreview && m_bPreviewEmpty)
         setNoRecordPreview();
+    if (m_ptreePhonebook)
+        CloseEditor();
     rePaintTree();
     if (m_ptreePhonebook)
         OnTreeClicked(m_ptreePhonebook->currentItem());

@@ -138,7 +138,7 @@ public:
                                    _KRVO_EN_PHONEBOOK_MEMORY enType);
     void sendNotifyToSMS(int iRecordId, unsigned int uiId);
     void LaunchAddrBookUIPlugin();
-    bool isPhoneField(const QString& strCaptionId);
+    bool isPhoneField(_KRVO_EN_PHONEBOOK_MEMORY enType, const QString& strCaptionId);
 
     // Tree (nodes, captions, selection)
     void addTreeNode(QTreeWidgetItem** ppitem, _KRVO_EN_PHONEBOOK_MEMORY enType);
@@ -418,6 +418,9 @@ private:
     void disableSimNode();
     void removeRootNode(QTreeWidgetItem*& pitemRoot, unsigned int uiNotifyId, const char* pszLog);
     bool isCurrentNode(const QTreeWidgetItem* pitem) const;
+    void cancelBatchOnMemory(_KRVO_EN_PHONEBOOK_MEMORY enType);
+    void switchSend(bool bEnable);
+    void switchCall(bool bEnable);
     void clearTableRows(AddrBookTableWidget* ptable);
     static bool isInSubtree(const QTreeWidgetItem* pitem, const QTreeWidgetItem* pitemTop);
     // Import and export: the file dialogs (or their test answer) and their messages.

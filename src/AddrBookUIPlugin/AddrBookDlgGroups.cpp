@@ -253,7 +253,7 @@ void AddrBookDlg::OnDeleteGroupClicked()
     if (pitemParent) {
         m_pitemLastClicked = nullptr;
         m_ptreePhonebook->setCurrentItem(pitemParent);
-        OnTreeClicked(pitemParent);
+        OnTreeItemSelectionChanged();
     }
     setCorrectTreeWidth();
 }

@@ -62,12 +62,14 @@ void AddrBookDlg::broadcastMsg(unsigned int uiId, unsigned int uiParam1, unsigne
         pService->Broadcast(uiId, uiParam1, uiParam2);
 }
 
-bool AddrBookDlg::isPhoneField(const QString& strCaptionId)
+// The phone fields are those of the memory the values come from: after a copy to another
+// memory the destination's profile would pick the wrong columns.
+bool AddrBookDlg::isPhoneField(_KRVO_EN_PHONEBOOK_MEMORY enType, const QString& strCaptionId)
 {
     if (!m_pLogic)
         return false;
     QList<QString> listPhoneIds;
-    m_pLogic->GetPhoneFieldLangID(m_enDestinationMemory, listPhoneIds);
+    m_pLogic->GetPhoneFieldLangID(enType, listPhoneIds);
     return listPhoneIds.contains(strCaptionId);
 }
 
@@ -85,7 +87,7 @@ void AddrBookDlg::copyContactsForPushNotify(QList<AddrBookRecord>& listRecords,
         const int iCount = std::min<int>(listFieldIds.size(), record.m_listData.size());
         for (int j = 0; j < iCount; ++j) {
             const QString& strValue = record.m_listData.at(j);
-            if (strValue.isEmpty() || !isPhoneField(listFieldIds.at(j)))
+            if (strValue.isEmpty() || !isPhoneField(enType, listFieldIds.at(j)))
                 continue;
             qCDebug(lcAddrBook, "%s: %s: %s data=%s", AddrBookLog::Now().constData(),
                     AddrBookLog::BaseName(__FILE__), __func__, qUtf8Printable(strValue));

@@ -4,9 +4,13 @@
 #include <QTreeWidgetItem>
 
 #include "AddrBookLog.h"
+#include "AddrBookEditDlg.h"
 #include "AddrBookLogic.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookWaitingDlg.h"
 #include "PBTreeWidget.h"
+#include "ZOLEamilLineEdit.h"
+#include "ZOLNewContactLineEdit.h"
 #include "krvo_sdk.h"
 
 namespace {
@@ -36,13 +40,52 @@ void AddrBookDlg::OnNetStatusChanged(bool bUp)
         m_bRadioOff = !(iHardwareOn == 1 && iSoftwareOn == 1);
     qCDebug(lcAddrBook, "%s: %s: %s up=%d radioOff=%d", AddrBookLog::Now().constData(),
             AddrBookLog::BaseName(__FILE__), __func__, bUp, m_bRadioOff);
+    if (bUp && !m_bRadioOff) {
+        // Send and call come back only for one selected contact with a number.
+        if (tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW && m_bContactHasNumber
+            && m_bCallPermitted) {
+            switchSend(true);
+            switchCall(true);
+        }
+    } else {
+        switchSend(false);
+        switchCall(false);
+    }
     m_bNetworkUp = bUp;
+}
+
+void AddrBookDlg::switchSend(bool bEnable)
+{
+    if (bEnable)
+        enableItem(ADDRBOOK_TB_SEND_SMS);
+    else
+        disableItem(ADDRBOOK_TB_SEND_SMS);
+    updateTableSend(bEnable);
+}
+
+void AddrBookDlg::switchCall(bool bEnable)
+{
+    if (bEnable)
+        enableItem(ADDRBOOK_TB_CALL);
+    else
+        disableItem(ADDRBOOK_TB_CALL);
+    updateTableCall(bEnable);
 }
 
 void AddrBookDlg::OnRFStatusChanged(bool bRadioOff)
 {
     qCDebug(lcAddrBook, "%s: %s: %s radioOff=%d networkUp=%d", AddrBookLog::Now().constData(),
             AddrBookLog::BaseName(__FILE__), __func__, bRadioOff, m_bNetworkUp);
+    if (m_bNetworkUp && !bRadioOff) {
+        if (tableSelectionStatus() != ADDRBOOK_STATUS_NONE && m_bContactHasNumber) {
+            switchSend(true);
+            if (m_bCallPermitted)
+                switchCall(true);
+        }
+    } else {
+        switchSend(false);
+        switchCall(false);
+    }
     m_bRadioOff = bRadioOff;
 }
 
@@ -88,6 +131,7 @@ void AddrBookDlg::OnSimDisabled(bool bDisabled)
         logStatusLine(__FILE__, __func__, "Sim Node removed");
         disableSimNode();
         broadcastMsg(ADDRBOOK_NOTIFY_SIM_NODE, 0, 0);
+        cancelBatchOnMemory(PB_MEM_SIM);
     }
 }
 
@@ -111,6 +155,10 @@ void AddrBookDlg::OnDeviceStatusChanged(bool bConnected)
 
     if (isCurrentNode(m_pitemSimRoot) || isCurrentNode(m_pitemNvRoot)) {
         clearTableRows(m_ptableContacts);
+        if (m_pdlgContactForm) {
+            m_pdlgContactForm->ResetRecordInfo(QString(), QString());
+            m_pdlgContactForm->setEditable(false);
+        }
         // The table was emptied: Local must be read again even if it was the last node shown.
         m_pitemLastClicked = nullptr;
         OnTreeClicked(m_pitemLocalRoot);
@@ -119,9 +167,12 @@ void AddrBookDlg::OnDeviceStatusChanged(bool bConnected)
         logStatusLine(__FILE__, __func__, "Sim Node removed");
         disableSimNode();
         broadcastMsg(ADDRBOOK_NOTIFY_SIM_NODE, 0, 0);
+        cancelBatchOnMemory(PB_MEM_SIM);
     }
-    if (m_pitemNvRoot)
+    if (m_pitemNvRoot) {
         removeRootNode(m_pitemNvRoot, ADDRBOOK_NOTIFY_NV_NODE, "Device Node removed");
+        cancelBatchOnMemory(PB_MEM_ME);
+    }
     m_pitemLastClicked = nullptr;
 }
 
@@ -154,9 +205,23 @@ void AddrBookDlg::OnSysmodeChanged()
     if (m_pitemSimRoot) {
         removeRootNode(m_pitemSimRoot, ADDRBOOK_NOTIFY_SIM_NODE, "Sim Node removed");
         m_bSimConnected = false;
+        cancelBatchOnMemory(PB_MEM_SIM);
     }
-    if (m_pitemNvRoot)
+    if (m_pitemNvRoot) {
         removeRootNode(m_pitemNvRoot, ADDRBOOK_NOTIFY_NV_NODE, "NV Node removed");
+        cancelBatchOnMemory(PB_MEM_ME);
+    }
+}
+
+// A batch writing to or reading from a memory that went away is cancelled: it stops at its
+// next result, when the window finds the progress dialog cancelled.
+void AddrBookDlg::cancelBatchOnMemory(_KRVO_EN_PHONEBOOK_MEMORY enType)
+{
+    if (!m_bOperationRunning || m_enCurrentMemory != enType || !m_pWaitingDlg)
+        return;
+    logStatusLine(__FILE__, __func__, "CloseWaitingDialog Called");
+    m_pWaitingDlg->OnCancelClicked();
+    logStatusLine(__FILE__, __func__, "CloseWaitingDialog Finished");
 }
 
 void AddrBookDlg::disableSimNode()

@@ -345,12 +345,15 @@ private slots:
         QTest::addColumn<QString>("renamed"); // empty: a new group is named
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // empty: nothing new is stored
-        QTest::addColumn<bool>("byHide");    // the host hides the page instead
+        QTest::addColumn<QString>("by"); // "close", or the host hides the page or changes language
 
-        QTest::newRow("new group") << "" << "Crew" << "Crew" << false;
-        QTest::newRow("new group, blank") << "" << " " << "" << false;
-        QTest::newRow("rename") << "Work" << "Team" << "Team" << false;
-        QTest::newRow("new group, page hidden") << "" << "Crew" << "Crew" << true;
+        QTest::newRow("new group") << "" << "Crew" << "Crew" << "close";
+        QTest::newRow("new group, blank") << "" << " " << "" << "close";
+        QTest::newRow("rename") << "Work" << "Team" << "Team" << "close";
+        QTest::newRow("new group, page hidden") << "" << "Crew" << "Crew" << "hide";
+        QTest::newRow("new group, language") << "" << "Crew" << "Crew" << "language";
+        QTest::newRow("new group, blank, language") << "" << " " << "" << "language";
+        QTest::newRow("rename, language") << "Work" << "Team" << "Team" << "language";
     }
 
     void closeEditorCommits()
@@ -358,7 +361,7 @@ private slots:
         QFETCH(QString, renamed);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        QFETCH(bool, byHide);
+        QFETCH(QString, by);
         QVERIFY(buildWindow());
         QTreeWidgetItem* pitemLocal = m_pWindow->GetLocalRoot();
         QTreeWidgetItem* pitemShown = pitemLocal;
@@ -376,8 +379,10 @@ private slots:
         pEditor->setText(typed);
         QTreeWidgetItem* pitemEdited = m_pWindow->m_pitemEditedGroup;
 
-        if (byHide)
+        if (by == "hide")
             CAddrBookUIService::instance()->Hide();
+        else if (by == "language")
+            m_pWindow->SetLanguage();
         else
             m_pWindow->CloseEditor();
 
@@ -388,6 +393,14 @@ private slots:
             QVERIFY(mapGroups.contains(stored));
         else
             QCOMPARE(mapGroups.size(), 3);
+        if (by == "language") {
+            // The tree is repainted and its current node shown again.
+            QVERIFY(AddrBookGroupsTestEnv::WaitForFill(m_pWindow));
+            QCOMPARE(m_ptree->currentItem()->text(0),
+                     stored.isEmpty() ? pitemLocal->text(0) : stored);
+            QCOMPARE(m_pWindow->m_pitemLastClicked, m_ptree->currentItem());
+            return;
+        }
         QCOMPARE(m_ptree->currentItem(), stored.isEmpty() ? pitemLocal : pitemEdited);
         // The node last shown is still the one the table shows.
         QCOMPARE(m_pWindow->m_pitemLastClicked, pitemShown);

@@ -1,10 +1,15 @@
 // The main window following the device, the SIM, the network and the host's notifications,
 // and what it tells the host's notify service, through the real service and SDK.
+#include <QButtonGroup>
 #include <QPointer>
 #include <QtTest>
 
+#include "AddrBookEditDlg.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookWaitingDlg.h"
 #include "AddrBookWindowTestEnv.h"
+#include "ZOLEamilLineEdit.h"
+#include "ZOLNewContactLineEdit.h"
 #include "HostInterfaceIds.h"
 #include "ILayoutPlugin.h"
 #include "IMainFrameUIService.h"
@@ -194,6 +199,41 @@ private:
             record.m_listData.append(strValue);
         }
         return record;
+    }
+
+    QAbstractButton* button(int iId) const
+    {
+        return m_pWindow->m_pbuttonGroupToolBar ? m_pWindow->m_pbuttonGroupToolBar->button(iId)
+                                                : nullptr;
+    }
+
+    QAction* tableAction(const char* pszId) const
+    {
+        return m_pWindow->getAction(QString::fromLatin1(pszId), m_pWindow->m_listTableMenuActions);
+    }
+
+    // Toolbar and table menu agree on send and call, and say what is expected.
+    void verifySendCall(bool bSend, bool bCall)
+    {
+        QCOMPARE(button(9005)->isEnabled(), bSend);
+        QCOMPARE(tableAction("IDS_PMMENU_SEND_MSG")->isEnabled(), bSend);
+        QCOMPARE(button(9003)->isEnabled(), bCall);
+        QCOMPARE(tableAction("IDS_PMMENU_CALL")->isEnabled(), bCall);
+    }
+
+    void setSendCall(bool bEnable)
+    {
+        m_pWindow->switchSend(bEnable);
+        m_pWindow->switchCall(bEnable);
+    }
+
+    void selectRows(int iCount)
+    {
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        ptable->clearSelection();
+        for (int r = 0; r < iCount; ++r)
+            ptable->setRangeSelected(QTableWidgetSelectionRange(r, 0, r, ptable->columnCount() - 1),
+                                     true);
     }
 
 private slots:
@@ -714,26 +754,149 @@ private slots:
         QCOMPARE(m_notify.Take(), QStringList{"broadcast 292 0 0"});
     }
 
+    void sendCallFollowNetworkAndRadio_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("state");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("hasNumber");
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<bool>("startEnabled");
+        QTest::addColumn<bool>("send");
+        QTest::addColumn<bool>("call");
+        QTest::newRow("net up, one row") << "net" << true << 1 << true << true << false << true << true;
+        QTest::newRow("net up, two rows") << "net" << true << 2 << true << true << false << false << false;
+        QTest::newRow("net up, no number") << "net" << true << 1 << false << true << false << false << false;
+        QTest::newRow("net up, calls barred") << "net" << true << 1 << true << false << false << false << false;
+        QTest::newRow("net up leaves enabled") << "net" << true << 2 << true << true << true << true << true;
+        QTest::newRow("net down") << "net" << false << 1 << true << true << true << false << false;
+        QTest::newRow("radio on, two rows") << "radio" << false << 2 << true << true << false << true << true;
+        QTest::newRow("radio on, calls barred") << "radio" << false << 1 << true << false << false << true << false;
+        QTest::newRow("radio on, no selection") << "radio" << false << 0 << true << true << false << false << false;
+        QTest::newRow("radio on, no number") << "radio" << false << 1 << false << true << false << false << false;
+        QTest::newRow("radio off") << "radio" << true << 1 << true << true << true << false << false;
+    }
+
+    void sendCallFollowNetworkAndRadio()
+    {
+        QFETCH(QString, slot);
+        QFETCH(bool, state);
+        QFETCH(int, rows);
+        QFETCH(bool, hasNumber);
+        QFETCH(bool, permitted);
+        QFETCH(bool, startEnabled);
+        QFETCH(bool, send);
+        QFETCH(bool, call);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Local1", "111"});
+        m_env.AddRecord(PB_MEM_LOCAL, {"Local2", "222"});
+        QVERIFY(buildWindow());
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), 2);
+        selectRows(rows);
+        // After the selection: its handlers set the flags of their own.
+        m_pWindow->m_bContactHasNumber = hasNumber;
+        m_pWindow->m_bCallPermitted = permitted;
+        m_pWindow->m_bNetworkUp = true;
+        m_pWindow->m_bRadioOff = false;
+        setSendCall(startEnabled);
+        if (slot == "net")
+            m_pWindow->OnNetStatusChanged(state);
+        else
+            m_pWindow->OnRFStatusChanged(state);
+        verifySendCall(send, call);
+    }
+
+    void deviceLossResetsForm()
+    {
+        seedMemories();
+        QVERIFY(buildWindow());
+        clickNode(node(NodeSim));
+        AddrBookEditDlg* pForm = m_pWindow->m_pdlgContactForm;
+        AddrBookRecord record;
+        record.m_iID = 5;
+        record.m_listData = {"Sim1", "222"};
+        // Shown for editing: a loss must neither save it nor leave it editable.
+        pForm->SetEditContactDetails(record);
+        QVERIFY(pForm->Editable());
+
+        KRVO_Sim_SetDevicePresent(false);
+        QVERIFY(settle());
+        verifyLocalShown();
+        QVERIFY(!pForm->Editable());
+        QVERIFY(!pForm->GetNewRecordInfo().m_listData.contains(QStringLiteral("Sim1")));
+        QVERIFY(!pForm->GetNewRecordInfo().m_listData.contains(QStringLiteral("222")));
+    }
+
+    // A batch running on a memory that goes away is cancelled through its progress dialog;
+    // one on a memory that stays runs on.
+    void lostMemoryCancelsBatch_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<int>("memory");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("579, on the SIM") << "579" << int(PB_MEM_SIM) << true;
+        QTest::newRow("579, on Local") << "579" << int(PB_MEM_LOCAL) << false;
+        QTest::newRow("579, on the card") << "579" << int(PB_MEM_ME) << false;
+        QTest::newRow("device lost, on the SIM") << "device" << int(PB_MEM_SIM) << true;
+        QTest::newRow("device lost, on the card") << "device" << int(PB_MEM_ME) << true;
+        QTest::newRow("device lost, on Local") << "device" << int(PB_MEM_LOCAL) << false;
+        QTest::newRow("system mode, on the SIM") << "4101" << int(PB_MEM_SIM) << true;
+        QTest::newRow("system mode, on the card") << "4101" << int(PB_MEM_ME) << true;
+        QTest::newRow("system mode, on Local") << "4101" << int(PB_MEM_LOCAL) << false;
+    }
+
+    void lostMemoryCancelsBatch()
+    {
+        QFETCH(QString, event);
+        QFETCH(int, memory);
+        QFETCH(bool, cancelled);
+        seedMemories();
+        QVERIFY(buildWindow());
+        AddrBookWaitingDlg* pWaiting = AddrBookWaitingDlg::GetWaitingDlgInstance(m_pWindow);
+        QVERIFY(pWaiting);
+        pWaiting->ShowAnimation(QStringLiteral("IDS_COPY_STATUS"), 10);
+        m_pWindow->m_pWaitingDlg = pWaiting;
+        m_pWindow->m_bOperationRunning = true;
+        m_pWindow->m_enCurrentMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(memory);
+
+        if (event == "device") {
+            KRVO_Sim_SetDevicePresent(false);
+            QVERIFY(settle());
+        } else {
+            QCOMPARE(service()->Notify(event.toUInt(), 0, 0), 0);
+        }
+        // The window asks this at the batch's next result; true also frees the dialog.
+        QCOMPARE(pWaiting->GetProgressDlgCancelStatus(), cancelled);
+        m_pWindow->m_bOperationRunning = false;
+        m_pWindow->m_pWaitingDlg = nullptr;
+        AddrBookWaitingDlg::Destroy();
+    }
+
     void contactNumbersPushed_data()
     {
         QTest::addColumn<QStringList>("numbers");
         QTest::addColumn<int>("currentMemory");
         QTest::addColumn<uint>("id");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("destinationMemory");
         QTest::newRow("mobile and work") << QStringList{"12345", "67890"} << int(PB_MEM_LOCAL)
                                          << 288u
-                                         << QStringList{"push 288 4 12345", "push 288 4 67890"};
+                                         << QStringList{"push 288 4 12345", "push 288 4 67890"} << int(PB_MEM_LOCAL);
+        // A copy to the SIM left the SIM as destination: Local deletes still announce every
+        // Local number, not only the field the SIM profile shares.
+        QTest::newRow("after a copy to the SIM")
+            << QStringList{"12345", "67890"} << int(PB_MEM_LOCAL) << 290u
+            << QStringList{"push 290 4 12345", "push 290 4 67890"} << int(PB_MEM_SIM);
         QTest::newRow("eleven digits") << QStringList{"12345678901"} << int(PB_MEM_LOCAL) << 290u
-                                       << QStringList{"push 290 4 0"};
+                                       << QStringList{"push 290 4 0"} << int(PB_MEM_LOCAL);
         QTest::newRow("hash") << QStringList{"12#"} << int(PB_MEM_LOCAL) << 289u
-                              << QStringList{"push 289 4 0"};
+                              << QStringList{"push 289 4 0"} << int(PB_MEM_LOCAL);
         QTest::newRow("star") << QStringList{"*100"} << int(PB_MEM_LOCAL) << 288u
-                              << QStringList{"push 288 4 0"};
+                              << QStringList{"push 288 4 0"} << int(PB_MEM_LOCAL);
         QTest::newRow("SIM current") << QStringList{"5"} << int(PB_MEM_SIM) << 288u
-                                     << QStringList{"push 288 0 5"};
-        QTest::newRow("no numbers") << QStringList{} << int(PB_MEM_LOCAL) << 288u << QStringList{};
+                                     << QStringList{"push 288 0 5"} << int(PB_MEM_LOCAL);
+        QTest::newRow("no numbers") << QStringList{} << int(PB_MEM_LOCAL) << 288u << QStringList{} << int(PB_MEM_LOCAL);
         QTest::newRow("work only") << QStringList{"", "777"} << int(PB_MEM_LOCAL) << 288u
-                                   << QStringList{"push 288 4 777"};
+                                   << QStringList{"push 288 4 777"} << int(PB_MEM_LOCAL);
     }
 
     void contactNumbersPushed()
@@ -742,9 +905,11 @@ private slots:
         QFETCH(int, currentMemory);
         QFETCH(uint, id);
         QFETCH(QStringList, messages);
+        QFETCH(int, destinationMemory);
         QVERIFY(buildWindow());
         m_notify.Take();
         m_pWindow->m_enCurrentMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(currentMemory);
+        m_pWindow->m_enDestinationMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(destinationMemory);
         QList<AddrBookRecord> listRecords{localRecord(7, numbers)};
         m_pWindow->copyContactsForPushNotify(listRecords, PB_MEM_LOCAL);
         m_pWindow->sendNotifyToSMS(7, id);
