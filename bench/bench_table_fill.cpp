@@ -113,6 +113,9 @@ void waitForFill(AddrBookDlg* pWindow)
     });
     timerCheck.start();
     loop.exec();
+    // finished() may still be on its way while isFinished() is already true.
+    if (pReader)
+        pReader->wait();
     QCoreApplication::sendPostedEvents();
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestRecorders.h"
 #include "AddrBookWaitingDlg.h"
 #include "AddrBookWindowTestEnv.h"
 #include "Change.h"
@@ -20,19 +21,12 @@
 #include "Startup.h"
 
 // Records every message the address book sends, as "push 290 4 111".
-class RecordingNotifyService : public QObject, public INotifyService
+class RecordingNotifyService : public AddrBookTestNotifyRecorder
 {
     Q_OBJECT
     Q_INTERFACES(INotifyService)
 
 public:
-    QStringList m_listMessages;
-
-    void Release() override {}
-    int GetLastError() override { return 0; }
-    bool AddListener(INotify*) override { return true; }
-    bool RemoveListener(INotify*) override { return true; }
-    void Broadcast(unsigned int, unsigned int, unsigned int) override {}
     void Push(unsigned int id, unsigned int param1, unsigned int param2) override
     {
         m_listMessages.append(QStringLiteral("push %1 %2 %3").arg(id).arg(param1).arg(param2));
@@ -82,6 +76,10 @@ private:
         QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
         if (pReader && !QTest::qWaitFor([&]() { return !pReader || pReader->isFinished(); }, 10000))
             return false;
+        // isFinished() turns true while the thread is still emitting finished(); wait() returns only
+        // once that is done, so the queued end of the fill is posted before it is delivered here.
+        if (pReader)
+            pReader->wait();
         QCoreApplication::sendPostedEvents();
         return true;
     }

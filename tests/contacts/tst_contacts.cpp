@@ -14,6 +14,8 @@
 #include "AddrBookEditDlg.h"
 #include "AddrBookSelectContactsDlg.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestRecorders.h"
+#include "AddrBookTestService.h"
 #include "AddrBookWindowTestEnv.h"
 #include "Change.h"
 #include "HostInterfaceIds.h"
@@ -41,28 +43,15 @@ private:
 };
 
 // Records every push to the host's notify service as "288 4 5550123".
-class RecordingNotifyService : public QObject, public INotifyService
+class RecordingNotifyService : public AddrBookTestNotifyRecorder
 {
     Q_OBJECT
     Q_INTERFACES(INotifyService)
 
 public:
-    QStringList m_listPushes;
-
-    QStringList Take()
-    {
-        QStringList listTaken = m_listPushes;
-        m_listPushes.clear();
-        return listTaken;
-    }
-    void Release() override {}
-    int GetLastError() override { return 0; }
-    bool AddListener(INotify*) override { return true; }
-    bool RemoveListener(INotify*) override { return true; }
-    void Broadcast(unsigned int, unsigned int, unsigned int) override {}
     void Push(unsigned int id, unsigned int param1, unsigned int param2) override
     {
-        m_listPushes.append(QStringLiteral("%1 %2 %3").arg(id).arg(param1).arg(param2));
+        m_listMessages.append(QStringLiteral("%1 %2 %3").arg(id).arg(param1).arg(param2));
     }
 };
 
@@ -105,14 +94,7 @@ private:
         return m_pWindow && waitForFill();
     }
 
-    bool waitForFill()
-    {
-        QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
-        if (pReader && !QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
-            return false;
-        QCoreApplication::sendPostedEvents();
-        return true;
-    }
+    bool waitForFill() { return AddrBookTestService::WaitForFill(m_pWindow); }
 
     // Clicks a node and waits for its table; New contact is then allowed unless full.
     bool showNode(QTreeWidgetItem* pitem)
@@ -242,7 +224,7 @@ private slots:
         m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"});
         m_env.AddRecord(PB_MEM_SIM, {"Sim1", "222"});
         m_iGroupId = m_env.AddGroup("Family", 0);
-        m_notify.m_listPushes.clear();
+        m_notify.m_listMessages.clear();
         m_mainFrame.m_listCalls.clear();
         m_listBoxes.clear();
     }

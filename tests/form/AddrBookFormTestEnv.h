@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "AddrBookEditDlg.h"
 #include "AddrBookLogic.h"
+#include "AddrBookTestFolders.h"
 #include "AddrBookNewContactExtendDialog.h"
 #include "Change.h"
 #include "CommonUtils.h"
@@ -57,21 +57,13 @@ class AddrBookFormTestEnv
 public:
     bool SetUp()
     {
-        if (!m_dir.isValid())
-            return false;
-        qputenv("ADDRBOOK_HOST_DATA_DIR", QDir(m_dir.path()).filePath("host").toUtf8());
-        return KRVO_Sim_SetDataDirectory(QDir(m_dir.path()).filePath("sdk").toUtf8().constData())
-            == KRVO_OK;
+        return m_folders.SetUp();
     }
 
     void Reset()
     {
         AddrBookLogic::Destroy();
-        KRVO_Sim_ClearFaults();
-        KRVO_Sim_ResetAll();
-        KRVO_Sim_WaitForEvents();
-        CommonUtils::SetShuttingDown(false);
-        QFile::remove(CommonUtils::GetSettingsFilePath());
+        AddrBookTestFolders::ResetDevice();
         m_listMessages.clear();
         CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
             m_listMessages.append(call);
@@ -156,7 +148,7 @@ public:
     QList<MessageBoxCall> m_listMessages;
 
 private:
-    QTemporaryDir m_dir;
+    AddrBookTestFolders m_folders;
 };
 
 #endif

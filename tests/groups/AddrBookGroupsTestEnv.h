@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QList>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "AddrBookDlg.h"
 #include "AddrBookLogic.h"
+#include "AddrBookTestFolders.h"
+#include "AddrBookTestPhonebook.h"
+#include "AddrBookTestService.h"
 #include "AddrBookUIService.h"
 #include "CommonUtils.h"
 #include "krvo_sdk.h"
@@ -22,10 +24,7 @@ class AddrBookGroupsTestEnv
 public:
     bool SetUp()
     {
-        if (!m_dir.isValid())
-            return false;
-        qputenv("ADDRBOOK_HOST_DATA_DIR", QDir(m_dir.path()).filePath("host").toUtf8());
-        if (KRVO_Sim_SetDataDirectory(SdkFolder().toUtf8().constData()) != KRVO_OK)
+        if (!m_folders.SetUp())
             return false;
         CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
             m_listMessages.append(call);
@@ -39,17 +38,13 @@ public:
     // Before every test: empty phonebooks, the default device, no faults, no messages.
     void Reset()
     {
-        KRVO_Sim_ClearFaults();
-        KRVO_Sim_ResetAll();
-        KRVO_Sim_WaitForEvents();
-        CommonUtils::SetShuttingDown(false);
-        QFile::remove(CommonUtils::GetSettingsFilePath());
+        AddrBookTestFolders::ResetDevice();
         QDir(QDir(SdkFolder()).filePath("OnlineUpdate")).removeRecursively();
         m_listMessages.clear();
         m_iAnswer = QMessageBox::Ok;
     }
 
-    QString SdkFolder() const { return QDir(m_dir.path()).filePath("sdk"); }
+    QString SdkFolder() const { return m_folders.SdkFolder(); }
     QString ReportFile() const
     {
         return QDir(SdkFolder()).filePath("OnlineUpdate/UpdateInfo/kpi-pb.dat");
@@ -57,15 +52,7 @@ public:
     // The update agent's folder, which the plug-in expects to exist.
     bool MakeAgentFolder() const { return QDir(SdkFolder()).mkpath("OnlineUpdate"); }
 
-    // Callbacks off, then the service (and with it the window) goes.
-    static void DestroyService()
-    {
-        if (CAddrBookUIService* pService = CAddrBookUIService::existingInstance())
-            pService->unSDKRegisterEvent();
-        CAddrBookUIService::Destroy();
-        KRVO_Sim_ClearFaults();
-        AddrBookLogic::Destroy();
-    }
+    static void DestroyService() { AddrBookTestService::DestroyService(); }
 
     // The window once its first table fill has ended.
     static AddrBookDlg* BuildWindow()
@@ -84,29 +71,22 @@ public:
         QPointer<AddrBookThread> pReader = pWindow->GetReadThread();
         if (!QTest::qWaitFor([&]() { return !pReader || pReader->isFinished(); }, 10000))
             return false;
+        // isFinished() turns true while the thread is still emitting finished(); wait() returns only
+        // once that is done, so the queued end of the fill is posted before it is delivered here.
+        if (pReader)
+            pReader->wait();
         QCoreApplication::sendPostedEvents();
         return true;
     }
 
     static int AddRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, const QList<QString>& listValues)
     {
-        QList<AddrBookField> listFields;
-        AddrBookLogic::Instance()->GetAllFields(listFields, enType);
-        QList<QString> listPadded = listValues;
-        while (listPadded.size() < listFields.size())
-            listPadded.append(QString());
-        int iId = -1;
-        if (AddrBookLogic::Instance()->AddRecord(enType, listPadded, iId) != 0)
-            return -1;
-        return iId;
+        return AddrBookTestPhonebook::AddRecord(enType, listValues);
     }
 
     static int AddGroup(const QString& strName, int iParentId)
     {
-        int iId = -1;
-        if (AddrBookLogic::Instance()->AddGroup(PB_MEM_LOCAL, strName, iParentId, iId) != 0)
-            return -1;
-        return iId;
+        return AddrBookTestPhonebook::AddGroup(strName, iParentId);
     }
 
     // The stored Local groups as name -> parent id.
@@ -125,7 +105,7 @@ public:
     int m_iAnswer = QMessageBox::Ok;
 
 private:
-    QTemporaryDir m_dir;
+    AddrBookTestFolders m_folders;
 };
 
 #endif

@@ -2,10 +2,10 @@
 #define ADDRBOOKLOGICTESTENV_H
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "AddrBookLogic.h"
+#include "AddrBookTestFolders.h"
 #include "CommonUtils.h"
 #include "krvo_sdk.h"
 #include "krvo_sim_control.h"
@@ -17,23 +17,15 @@ class AddrBookLogicTestEnv
 public:
     bool SetUp()
     {
-        if (!m_dir.isValid())
-            return false;
-        qputenv("ADDRBOOK_HOST_DATA_DIR", QDir(m_dir.path()).filePath("host").toUtf8());
-        return KRVO_Sim_SetDataDirectory(QDir(m_dir.path()).filePath("sdk").toUtf8().constData())
-            == KRVO_OK;
+        return m_folders.SetUp();
     }
 
     // Before every test: empty phonebooks, the default device, no faults.
     void Reset()
     {
         AddrBookLogic::Destroy();
-        KRVO_Sim_ClearFaults();
-        KRVO_Sim_ResetAll();
-        KRVO_Sim_WaitForEvents();
+        AddrBookTestFolders::ResetDevice();
         KRVO_Sim_ResetTransactionCounts();
-        CommonUtils::SetShuttingDown(false);
-        QFile::remove(CommonUtils::GetSettingsFilePath());
     }
 
     void TearDown()
@@ -42,7 +34,7 @@ public:
         AddrBookLogic::Destroy();
     }
 
-    QString Path() const { return m_dir.path(); }
+    QString Path() const { return m_folders.Path(); }
 
     static QString UserDataDirectory()
     {
@@ -72,7 +64,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    AddrBookTestFolders m_folders;
 };
 
 #endif

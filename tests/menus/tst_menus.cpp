@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestService.h"
 #include "AddrBookWindowTestEnv.h"
 #include "Change.h"
 #include "ExtendDialog.h"
@@ -56,14 +57,7 @@ private:
         return m_pWindow;
     }
 
-    bool waitForFill()
-    {
-        QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
-        if (pReader && !QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
-            return false;
-        QCoreApplication::sendPostedEvents();
-        return true;
-    }
+    bool waitForFill() { return AddrBookTestService::WaitForFill(m_pWindow); }
 
     bool showAndActivate()
     {

@@ -5,11 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "AddrBookLogic.h"
+#include "AddrBookTestFolders.h"
+#include "AddrBookTestPhonebook.h"
 #include "Change.h"
 #include "CommonUtils.h"
 #include "krvo_sdk.h"
@@ -23,11 +24,7 @@ class AddrBookPickerTestEnv
 public:
     bool SetUp()
     {
-        if (!m_dir.isValid())
-            return false;
-        qputenv("ADDRBOOK_HOST_DATA_DIR", QDir(m_dir.path()).filePath("host").toUtf8());
-        return KRVO_Sim_SetDataDirectory(QDir(m_dir.path()).filePath("sdk").toUtf8().constData())
-            == KRVO_OK;
+        return m_folders.SetUp();
     }
 
     // Before every test: empty phonebooks, the default device, no faults, no settings.
@@ -50,26 +47,14 @@ public:
         AddrBookLogic::Destroy();
     }
 
-    // The values are padded with empty ones to the memory's field count.
     static int AddRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, const QList<QString>& listValues)
     {
-        QList<AddrBookField> listFields;
-        AddrBookLogic::Instance()->GetAllFields(listFields, enType);
-        QList<QString> listPadded = listValues;
-        while (listPadded.size() < listFields.size())
-            listPadded.append(QString());
-        int iId = -1;
-        if (AddrBookLogic::Instance()->AddRecord(enType, listPadded, iId) != 0)
-            return -1;
-        return iId;
+        return AddrBookTestPhonebook::AddRecord(enType, listValues);
     }
 
     static int AddGroup(const QString& strName, int iParentId)
     {
-        int iId = -1;
-        if (AddrBookLogic::Instance()->AddGroup(PB_MEM_LOCAL, strName, iParentId, iId) != 0)
-            return -1;
-        return iId;
+        return AddrBookTestPhonebook::AddGroup(strName, iParentId);
     }
 
     static bool Join(int iRecordId, int iGroupId)
@@ -173,7 +158,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    AddrBookTestFolders m_folders;
 };
 
 #endif

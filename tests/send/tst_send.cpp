@@ -14,6 +14,7 @@
 #include "ZOLNewContactLineEdit.h"
 #include "ZOLEamilLineEdit.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestService.h"
 #include "AddrBookWindowTestEnv.h"
 #include "HostInterfaceIds.h"
 #include "IMMSUIPlugin.h"
@@ -103,14 +104,7 @@ private:
         return m_pWindow;
     }
 
-    bool waitForFill()
-    {
-        QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
-        if (pReader && !QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
-            return false;
-        QCoreApplication::sendPostedEvents();
-        return true;
-    }
+    bool waitForFill() { return AddrBookTestService::WaitForFill(m_pWindow); }
 
     void clickNode(QTreeWidgetItem* pitem)
     {

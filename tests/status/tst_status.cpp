@@ -6,6 +6,8 @@
 
 #include "AddrBookEditDlg.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestRecorders.h"
+#include "AddrBookTestService.h"
 #include "AddrBookWaitingDlg.h"
 #include "AddrBookWindowTestEnv.h"
 #include "ZOLEamilLineEdit.h"
@@ -18,24 +20,12 @@
 #include "Startup.h"
 
 // Records every message the address book sends, as "broadcast 291 1 0" or "push 288 4 5".
-class RecordingNotifyService : public QObject, public INotifyService
+class RecordingNotifyService : public AddrBookTestNotifyRecorder
 {
     Q_OBJECT
     Q_INTERFACES(INotifyService)
 
 public:
-    QStringList m_listMessages;
-
-    QStringList Take()
-    {
-        QStringList listTaken = m_listMessages;
-        m_listMessages.clear();
-        return listTaken;
-    }
-    void Release() override {}
-    int GetLastError() override { return 0; }
-    bool AddListener(INotify*) override { return true; }
-    bool RemoveListener(INotify*) override { return true; }
     void Broadcast(unsigned int id, unsigned int param1, unsigned int param2) override
     {
         m_listMessages.append(QStringLiteral("broadcast %1 %2 %3").arg(id).arg(param1).arg(param2));
@@ -104,14 +94,7 @@ private:
         return m_pWindow;
     }
 
-    bool waitForFill()
-    {
-        QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
-        if (pReader && !QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
-            return false;
-        QCoreApplication::sendPostedEvents();
-        return true;
-    }
+    bool waitForFill() { return AddrBookTestService::WaitForFill(m_pWindow); }
 
     // Every SDK event fired so far has reached the window and every table fill it caused
     // has ended.

@@ -3,11 +3,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "AddrBookDlg.h"
 #include "AddrBookLogic.h"
+#include "AddrBookTestFolders.h"
+#include "AddrBookTestPhonebook.h"
+#include "AddrBookTestService.h"
 #include "AddrBookUIService.h"
 #include "CommonUtils.h"
 #include "krvo_sdk.h"
@@ -20,45 +22,20 @@ class AddrBookWindowTestEnv
 public:
     bool SetUp()
     {
-        if (!m_dir.isValid())
-            return false;
-        qputenv("ADDRBOOK_HOST_DATA_DIR", QDir(m_dir.path()).filePath("host").toUtf8());
-        return KRVO_Sim_SetDataDirectory(QDir(m_dir.path()).filePath("sdk").toUtf8().constData())
-            == KRVO_OK;
+        return m_folders.SetUp();
     }
 
     // Before every test: empty phonebooks, the default device, no faults, no window.
     void Reset()
     {
-        KRVO_Sim_ClearFaults();
-        KRVO_Sim_ResetAll();
-        KRVO_Sim_WaitForEvents();
-        CommonUtils::SetShuttingDown(false);
-        QFile::remove(CommonUtils::GetSettingsFilePath());
+        AddrBookTestFolders::ResetDevice();
     }
 
-    // The host's order: callbacks off, then the service (and with it the window) goes.
-    static void DestroyService()
-    {
-        if (CAddrBookUIService* pService = CAddrBookUIService::existingInstance())
-            pService->unSDKRegisterEvent();
-        CAddrBookUIService::Destroy();
-        KRVO_Sim_ClearFaults();
-        AddrBookLogic::Destroy();
-    }
+    static void DestroyService() { AddrBookTestService::DestroyService(); }
 
-    // The values are padded with empty ones to the memory's field count.
     static int AddRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, const QList<QString>& listValues)
     {
-        QList<AddrBookField> listFields;
-        AddrBookLogic::Instance()->GetAllFields(listFields, enType);
-        QList<QString> listPadded = listValues;
-        while (listPadded.size() < listFields.size())
-            listPadded.append(QString());
-        int iId = -1;
-        if (AddrBookLogic::Instance()->AddRecord(enType, listPadded, iId) != 0)
-            return -1;
-        return iId;
+        return AddrBookTestPhonebook::AddRecord(enType, listValues);
     }
 
     // Local records "<prefix><n>" in one transaction; their ids.
@@ -74,14 +51,11 @@ public:
 
     static int AddGroup(const QString& strName, int iParentId)
     {
-        int iId = -1;
-        if (AddrBookLogic::Instance()->AddGroup(PB_MEM_LOCAL, strName, iParentId, iId) != 0)
-            return -1;
-        return iId;
+        return AddrBookTestPhonebook::AddGroup(strName, iParentId);
     }
 
 private:
-    QTemporaryDir m_dir;
+    AddrBookTestFolders m_folders;
 };
 
 #endif

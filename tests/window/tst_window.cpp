@@ -43,6 +43,10 @@ private:
         QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
         if (!QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
             return false;
+        // isFinished() turns true while the thread is still emitting finished(); wait() returns only
+        // once that is done, so the queued end of the fill is posted before it is delivered here.
+        if (pReader)
+            pReader->wait();
         QCoreApplication::sendPostedEvents();
         return true;
     }

@@ -1,0 +1,41 @@
+#ifndef ADDRBOOKTESTSERVICE_H
+#define ADDRBOOKTESTSERVICE_H
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QtTest>
+
+#include "AddrBookDlg.h"
+#include "AddrBookLogic.h"
+#include "AddrBookUIService.h"
+#include "krvo_sim_control.h"
+
+namespace AddrBookTestService {
+
+// The host's order: callbacks off, then the service (and with it the window) goes.
+inline void DestroyService()
+{
+    if (CAddrBookUIService* pService = CAddrBookUIService::existingInstance())
+        pService->unSDKRegisterEvent();
+    CAddrBookUIService::Destroy();
+    KRVO_Sim_ClearFaults();
+    AddrBookLogic::Destroy();
+}
+
+// Until the window's running table fill (if any) has ended and what it queued was handled.
+inline bool WaitForFill(AddrBookDlg* pWindow)
+{
+    QPointer<AddrBookThread> pReader = pWindow->GetReadThread();
+    if (pReader && !QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
+        return false;
+    // isFinished() turns true while the thread is still emitting finished(); wait() returns only
+    // once that is done, so the queued end of the fill is posted before it is delivered here.
+    if (pReader)
+        pReader->wait();
+    QCoreApplication::sendPostedEvents();
+    return true;
+}
+
+} // namespace AddrBookTestService
+
+#endif
