@@ -205,59 +205,47 @@ void AddrBookThread::deleteRecords()
 
 void AddrBookThread::addRecords()
 {
-    AddrBookLog::Enter(__FILE__, __func__);
-    AddrBookLogic* plogic = AddrBookLogic::Instance();
-    ADDRBOOK_SDK(KRVO_PBSrv_BeginTransaction, m_enType);
-    std::unique_lock<std::mutex> lock(m_mutex);
-    for (int i = 0; i < m_listRecords.count(); ++i) {
-        renewTransaction(i, m_enType);
-        if (mustLeaveBatch()) {
-            m_listRecords.clear();
-            break;
-        }
-        logRecordIndex(__func__, i);
-        m_bSlotAnswered = false;
-        AddrBookRecord* pcopy = nullptr;
-        const bool bOk = addOne(plogic, m_listRecords.at(i), pcopy);
-        if (CommonUtils::IsShuttingDown()) {
-            delete pcopy;
-            continue;
-        }
-        emit addResult(bOk, addressOf(pcopy));
-        waitForSlot(lock);
-        QThread::usleep(kRecordPauseMicroseconds);
-    }
-    ADDRBOOK_SDK(KRVO_PBSrv_EndTransaction, m_enType);
-    AddrBookLog::Exit(__FILE__, __func__);
-    lock.unlock();
+    storeRecords("addRecords", m_enType, false);
 }
 
 void AddrBookThread::moveRecords()
 {
-    AddrBookLog::Enter(__FILE__, __func__);
+    storeRecords("moveRecords", m_enTo, true);
+}
+
+// The add and move loops: they begin the transaction first and then lock; enType is the
+// memory written to.
+void AddrBookThread::storeRecords(const char* pszLoop, _KRVO_EN_PHONEBOOK_MEMORY enType,
+                                  bool bMove)
+{
+    AddrBookLog::Enter(__FILE__, pszLoop);
     AddrBookLogic* plogic = AddrBookLogic::Instance();
-    ADDRBOOK_SDK(KRVO_PBSrv_BeginTransaction, m_enTo);
+    ADDRBOOK_SDK(KRVO_PBSrv_BeginTransaction, enType);
     std::unique_lock<std::mutex> lock(m_mutex);
     for (int i = 0; i < m_listRecords.count(); ++i) {
-        renewTransaction(i, m_enTo);
+        renewTransaction(i, enType);
         if (mustLeaveBatch()) {
             m_listRecords.clear();
             break;
         }
-        logRecordIndex(__func__, i);
+        logRecordIndex(pszLoop, i);
         m_bSlotAnswered = false;
         AddrBookRecord* pcopy = nullptr;
-        const bool bOk = moveOne(plogic, i, pcopy);
+        const bool bOk = bMove ? moveOne(plogic, i, pcopy)
+                               : addOne(plogic, m_listRecords.at(i), pcopy);
         if (CommonUtils::IsShuttingDown()) {
             delete pcopy;
             continue;
         }
-        emit moveResult(bOk, addressOf(pcopy));
+        if (bMove)
+            emit moveResult(bOk, addressOf(pcopy));
+        else
+            emit addResult(bOk, addressOf(pcopy));
         waitForSlot(lock);
         QThread::usleep(kRecordPauseMicroseconds);
     }
-    ADDRBOOK_SDK(KRVO_PBSrv_EndTransaction, m_enTo);
-    AddrBookLog::Exit(__FILE__, __func__);
+    ADDRBOOK_SDK(KRVO_PBSrv_EndTransaction, enType);
+    AddrBookLog::Exit(__FILE__, pszLoop);
     lock.unlock();
 }
 

@@ -81,6 +81,7 @@ private:
     void deleteRecords();
     void addRecords();
     void moveRecords();
+    void storeRecords(const char* pszLoop, _KRVO_EN_PHONEBOOK_MEMORY enType, bool bMove);
     bool deleteOne(AddrBookLogic* plogic, const AddrBookRecord& record);
     bool addOne(AddrBookLogic* plogic, const AddrBookRecord& record, AddrBookRecord*& pcopy);
     bool moveOne(AddrBookLogic* plogic, int iIndex, AddrBookRecord*& pcopy);
