@@ -4,6 +4,8 @@ list(APPEND ADDRBOOK_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TableRowData.h
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookDlg.h
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AddrBookDlgTree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AddrBookDlgTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PBTreeWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/PBTreeWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookTableWidget.h
