@@ -59,6 +59,21 @@ ADDRBOOK_ENABLE_STATUS AddrBookDlg::tableSelectionStatus()
     return ADDRBOOK_STATUS_MULTIPLE_ROWS;
 }
 
+// The memory of the rows the user acts on, from the records their cells keep; with no
+// selection, the memory the table shows. Never the tree's current node: a drag hovering over
+// the tree moves that one.
+_KRVO_EN_PHONEBOOK_MEMORY AddrBookDlg::selectedRowsMemory() const
+{
+    if (m_ptableContacts) {
+        const QList<QTableWidgetItem*> listSelected = m_ptableContacts->selectedItems();
+        const QTableWidgetItem* pitem = listSelected.isEmpty() ? m_ptableContacts->item(0, 0)
+                                                               : listSelected.first();
+        if (const TableRowData* pData = GetTableRowData(pitem))
+            return static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->iMemory);
+    }
+    return m_enCurrentMemory;
+}
+
 void AddrBookDlg::OnTableItemSelectionChanged()
 {
     ADDRBOOK_LOG_SCOPE();
