@@ -15,6 +15,7 @@ private slots:
     void upAndDownMoveTheCursor();
     void ctrlShortcutsInEveryEditor_data();
     void ctrlShortcutsInEveryEditor();
+    void numberFilterWithoutAllowedSet();
     void emailLabelShowsPlainText_data();
     void emailLabelShowsPlainText();
     void noKeysWhileShuttingDown_data();
@@ -93,6 +94,17 @@ void tst_FormWidgets::ctrlShortcutsInEveryEditor()
     QTest::keyClicks(pEditor, QStringLiteral("NF"));
     QCOMPARE(spyNew.count(), 1);
     QCOMPARE(pEditor->text(), kind == "number" ? QString() : QStringLiteral("NF"));
+}
+
+// Before the Local profile was read the filter knows no allowed characters: then it
+// restricts nothing, rather than refusing every key.
+void tst_FormWidgets::numberFilterWithoutAllowedSet()
+{
+    QVERIFY(NewContactLineEdit::IsNumberKeyAccepted(QStringLiteral("x"), Qt::Key_X));
+    AddrBookLogic::vecfield listFields;
+    QCOMPARE(AddrBookLogic::Instance()->GetAllFields(listFields, PB_MEM_LOCAL), 0);
+    QVERIFY(!NewContactLineEdit::IsNumberKeyAccepted(QStringLiteral("x"), Qt::Key_X));
+    QVERIFY(NewContactLineEdit::IsNumberKeyAccepted(QStringLiteral("p"), Qt::Key_P));
 }
 
 // An address is shown as the text it is: never a link to open, never markup.

@@ -561,6 +561,33 @@ private slots:
         QCOMPARE(storedRecords(PB_MEM_LOCAL), stored);
     }
 
+    // A work number written for people is stored as digits, so the form can save the
+    // contact again after an edit.
+    void importedWorkNumberSurvivesAnEdit()
+    {
+        QVERIFY(buildWindow());
+        m_strFileAnswer = writeCsv(QStringLiteral("work.csv"),
+                                   "First Name,Business Phone\r\nKarl,(030) 123-4567\r\n");
+        m_listMapping = QStringList{"First Name", "", "Business Phone"};
+        answerMapping(true);
+        m_pWindow->OnClickImport();
+        QVERIFY(waitForImport());
+        m_listMapping.clear();
+        const QList<QStringList> listStored = storedRecords(PB_MEM_LOCAL);
+        QCOMPARE(listStored.size(), 1);
+        QCOMPARE(listStored.first().value(2), QStringLiteral("0301234567"));
+
+        QList<AddrBookRecord> listRecords;
+        QCOMPARE(AddrBookLogic::Instance()->GetRecordInGroup(listRecords, PB_MEM_LOCAL, 0), 0);
+        AddrBookEditDlg* pForm = m_pWindow->m_pdlgContactForm;
+        pForm->SetEditContactDetails(listRecords.first());
+        pForm->SetEditContactName(QStringLiteral("Karl Berg"));
+        pForm->OnButtonClickedOK();
+        QVERIFY(pForm->LastSaveSucceeded());
+        QCOMPARE(storedRecords(PB_MEM_LOCAL).first().value(0), QStringLiteral("Karl Berg"));
+        QVERIFY(m_listMessages.size() == 1); // the import's summary only
+    }
+
     // Whatever a contact holds, the file the export writes imports back in full.
     void exportedFileImportsInFull()
     {
