@@ -160,7 +160,9 @@ void AddrBookLogic::GetFieldString(QString& strOut, QString strValue, int iMaxLe
                           .trimmed() == QLatin1String("all");
 
     // A longer beginning never codes shorter, so the longest one that fits is found by
-    // halving: some twenty judgements however long the value, and none copies it.
+    // doubling a probe until it no longer fits, then halving the gap: the judgements look
+    // at about twice as many characters as are kept, however long the value, and none
+    // copies it.
     const char16_t* pszValue = AddrBookSdkText::ToSdk(strValue);
     auto fits = [&](qsizetype iLength) {
         short sCoded = 0;
@@ -168,10 +170,17 @@ void AddrBookLogic::GetFieldString(QString& strOut, QString strValue, int iMaxLe
                      iProduct != 1 ? 1 : 0, bAll, &sCoded);
         return sCoded <= iMaxLen;
     };
-    if (fits(strValue.length()))
-        return;
-    qsizetype iFits = 0;
-    qsizetype iTooLong = strValue.length();
+    qsizetype iFits = 0; // the empty text codes to 0
+    qsizetype iTooLong = -1;
+    for (qsizetype iProbe = 1; iTooLong < 0; iProbe *= 2) {
+        const qsizetype iLength = qMin(iProbe, strValue.length());
+        if (!fits(iLength))
+            iTooLong = iLength;
+        else if (iLength == strValue.length())
+            return; // the whole value fits
+        else
+            iFits = iLength;
+    }
     while (iTooLong - iFits > 1) {
         const qsizetype iMiddle = iFits + (iTooLong - iFits) / 2;
         if (fits(iMiddle))

@@ -12,6 +12,7 @@ namespace {
 // is held in memory while it is imported.
 const qint64 kMaxFileSize = 16 * 1024 * 1024;
 const qint64 kHeaderChunk = 64 * 1024;
+const size_t kFieldBlock = 1024 * 1024;
 
 struct ParseState {
     std::vector<std::vector<QString>> rows;
@@ -213,6 +214,9 @@ int KrvoCsvFile::ReadBytes(const QByteArray& bytes, KrvoCsvTable& table)
         return KRVO_ERR_FILE;
     csv_set_delim(&parser, static_cast<unsigned char>(DetectDelimiter(text)));
     csv_set_space_func(&parser, isBlank);
+    // The parser grows its field buffer by this much at a time: by its default of 128 bytes
+    // one long cell (a large note) would be copied over and over while it is read.
+    csv_set_blk_size(&parser, kFieldBlock);
     ParseState state;
     const size_t parsed = csv_parse(&parser, utf8.constData(), size_t(utf8.size()), onField, onRowEnd, &state);
     const bool ok = parsed == size_t(utf8.size()) && csv_fini(&parser, onField, onRowEnd, &state) == 0;
