@@ -662,6 +662,7 @@ private slots:
         QTest::newRow("dialog cancelled") << QString() << false;
         QTest::newRow("missing file") << "missing.csv" << true;
         QTest::newRow("binary file") << "binary.csv" << true;
+        QTest::newRow("file above 16 MiB") << "large.csv" << true;
     }
 
     void unreadableOrNoFileEndsBeforeTheMapping()
@@ -670,6 +671,12 @@ private slots:
         QFETCH(bool, failureShown);
         QVERIFY(buildWindow());
         QVERIFY(writeFile(filePath(QStringLiteral("binary.csv")), QByteArray("\0\1\2\3\0name", 10)));
+        if (file == QLatin1String("large.csv")) {
+            QByteArray large("Name,mobile\r\nAnna,");
+            large += QByteArray(16 * 1024 * 1024 - large.size(), '1');
+            large += "\r\n";
+            QVERIFY(writeFile(filePath(file), large));
+        }
         m_strFileAnswer = file.isEmpty() ? QString() : filePath(file);
         answerMapping(true);
         m_pWindow->OnClickImport();
