@@ -575,6 +575,59 @@ private slots:
         QCOMPARE(toSim ? m_pWindow->m_iSimUsed : m_pWindow->m_iLocalUsed, iMoved);
     }
 
+    // A Local contact with a business number becomes two SIM records; its source goes only
+    // when both were stored. What was stored stays, the summary counts what was not.
+    void moveKeepsSourceUntilAllItsRecordsAreStored_data()
+    {
+        const QString strLong = QStringLiteral("1234567890123456789012345"); // over the SIM's 20
+        QTest::addColumn<QStringList>("anna");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<Rows>("sim");
+        QTest::addColumn<bool>("annaKept");
+        QTest::addColumn<int>("succeeded");
+        QTest::newRow("all stored") << QStringList{"Anna", "111", "222"} << QString()
+                                    << Rows{{"Anna", "111"}, {"Anna", "222"}, {"Ben", "333"}}
+                                    << false << 3;
+        QTest::newRow("first refused") << QStringList{"Anna", strLong, "222"} << QString()
+                                       << Rows{{"Anna", "222"}, {"Ben", "333"}} << true << 2;
+        QTest::newRow("second refused") << QStringList{"Anna", "111", strLong} << QString()
+                                        << Rows{{"Anna", "111"}, {"Ben", "333"}} << true << 2;
+        QTest::newRow("SDK refuses one add") << QStringList{"Anna", "111", "222"}
+                                             << QStringLiteral("KRVO_PBSrv_AddAddrRec")
+                                             << Rows{{"Anna", "222"}, {"Ben", "333"}} << true << 2;
+    }
+
+    void moveKeepsSourceUntilAllItsRecordsAreStored()
+    {
+        QFETCH(QStringList, anna);
+        QFETCH(QString, fault);
+        QFETCH(Rows, sim);
+        QFETCH(bool, annaKept);
+        QFETCH(int, succeeded);
+        KRVO_Sim_SetSimType(KRVO_SIM_SIM);
+        QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, anna) > 0);
+        QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, {"Ben", "333"}) > 0);
+        QVERIFY(buildWindow());
+        QCOMPARE(tableNames(), (QStringList{"Anna", "Ben"}));
+        selectAll();
+        if (!fault.isEmpty())
+            KRVO_Sim_SetFault(fault.toLatin1().constData(), KRVO_ERR_FAILED, 1);
+
+        m_pWindow->OnClickMoveToSIM();
+        QVERIFY(waitForBatch());
+
+        Rows expectedSim;
+        for (const QStringList& listValues : sim)
+            expectedSim.append(padded(PB_MEM_SIM, listValues));
+        QCOMPARE(stored(PB_MEM_SIM), expectedSim);
+        QCOMPARE(stored(PB_MEM_LOCAL),
+                 annaKept ? Rows{padded(PB_MEM_LOCAL, anna)} : Rows{});
+        QCOMPARE(informationTexts(),
+                 QStringList{T("IDS_MOVE_COMPLETE") + " " + T("IDS_TOTAL_COUNT") + "3"
+                             + T("IDS_SUCCESS_COUNT") + QString::number(succeeded)});
+        QCOMPARE(tableNames(), annaKept ? QStringList{"Anna"} : QStringList{});
+    }
+
     // A drop copies into the target node's memory and group; Local contacts dropped onto
     // Local only make the node be read again.
     void dropOnNode_data()
