@@ -578,6 +578,9 @@ private:
     int* cachedUsed(_KRVO_EN_PHONEBOOK_MEMORY enType);
     int* cachedCapacity(_KRVO_EN_PHONEBOOK_MEMORY enType);
     void offerNewContact(bool bOffered);
+    bool hasRoom(_KRVO_EN_PHONEBOOK_MEMORY enType, int iCapacity, int iUsed);
+    bool memoryHasRoom(_KRVO_EN_PHONEBOOK_MEMORY enType);
+    bool rowsComeFrom(_KRVO_EN_PHONEBOOK_MEMORY enFrom);
     bool confirmDelete(QWidget* pParent);
     QList<AddrBookRecord> selectedRecords();
     void copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom, _KRVO_EN_PHONEBOOK_MEMORY enTo,

@@ -191,11 +191,13 @@ void AddrBookDlg::tableContextMenuEvent(QContextMenuEvent* event)
     int iGroupId = 0;
     getGroupId(enType, iGroupId);
 
-    if (enType == PB_MEM_LOCAL)
+    // Copy and move act on the rows, so the rows' memory decides what they offer.
+    const _KRVO_EN_PHONEBOOK_MEMORY enRows = selectedRowsMemory();
+    if (enRows == PB_MEM_LOCAL)
         updateSIMLocalMenu(true);
-    else if (enType == PB_MEM_SIM)
+    else if (enRows == PB_MEM_SIM)
         updateSIMLocalMenu(false);
-    else if (enType == PB_MEM_ME)
+    else if (enRows == PB_MEM_ME)
         enableCopyMoveItems(false, false);
 
     const QPoint pointTable = m_ptableContacts->mapFrom(this, event->pos());
@@ -305,13 +307,8 @@ void AddrBookDlg::updateSIMLocalMenu(bool bLocalNode)
 
 void AddrBookDlg::updateLocalMenu()
 {
-    int iCapacity = 0;
-    int iUsed = 0;
-    if (m_pLogic)
-        m_pLogic->GetAddrCapacity(PB_MEM_SIM, iCapacity, iUsed);
-    // An unreadable capacity stays 0 and counts as full.
-    const bool bSimFull = iCapacity <= iUsed;
-    enableCopyMoveItems(!bSimFull, false);
+    // The batches' rule: a copy or move that would be refused at once is not offered.
+    enableCopyMoveItems(memoryHasRoom(PB_MEM_SIM), false);
 }
 
 void AddrBookDlg::updateSIMMenu()
