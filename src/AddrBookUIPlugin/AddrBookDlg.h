@@ -545,7 +545,8 @@ private:
     bool m_bContactHasMobile = true;
     bool m_bContactHasWork = true;
     ChoosePhoneNumber* m_pChoosePhoneNumber = nullptr;
-    // The two entries of the last call pop-up.
+    // The call pop-up and its two entries, made on first use and kept for every call.
+    QMenu* m_pmenuCall = nullptr;
     QAction* m_pactionCallMobile = nullptr;
     QAction* m_pactionCallWork = nullptr;
 
@@ -558,7 +559,10 @@ private:
     QObject* findSendPlugin(const char* pszPluginId, int iFlags, const char* pszFunction);
     QWidget* sendParentWidget() const;
     bool isCallPossible();
+    void createCallMenu();
+    void callOfferedNumber(const QString& strNumber);
     void callNumberInColumn(int iColumn, const char* pszFunction);
+    void enableCallNumberItems(bool bEnable);
 
     // Import and export (AddrBookDlgImport.cpp, AddrBookDlgExport.cpp): whether the two
     // Outlook clients were found at the last try; read by the toolbar.

@@ -257,11 +257,12 @@ void AddrBookDlg::updateContextMenu(ADDRBOOK_ENABLE_STATUS enStatus)
     const bool bReachable = m_bNetworkUp && !m_bRadioOff;
     setEnabledIfPresent(pactionExport, m_ptableContacts && m_ptableContacts->rowCount() >= 1);
     setEnabledIfPresent(pactionSend, enSelection != ADDRBOOK_STATUS_NONE && bReachable && bSmsPresent);
-    setEnabledIfPresent(pactionCall, enSelection == ADDRBOOK_STATUS_SINGLE_ROW && bReachable);
+    setEnabledIfPresent(pactionCall,
+                        enSelection == ADDRBOOK_STATUS_SINGLE_ROW && bReachable && m_bCallPermitted);
     setEnabledIfPresent(pactionVideo, false);
     setEnabledIfPresent(pactionRemove, false);
-    setEnabledIfPresent(pactionMobile, m_bContactHasMobile);
-    setEnabledIfPresent(pactionWork, m_bContactHasWork);
+    setEnabledIfPresent(pactionMobile, m_bContactHasMobile && m_bCallPermitted);
+    setEnabledIfPresent(pactionWork, m_bContactHasWork && m_bCallPermitted);
     updateMenu(enStatus, pactionRemove);
 }
 
@@ -338,9 +339,18 @@ void AddrBookDlg::updateTableSend(bool bEnable)
         setEnabledIfPresent(pactionCard, false);
 }
 
+// No call entry is offered while the host does not permit calls.
 void AddrBookDlg::updateTableCall(bool bEnable)
 {
-    setEnabledIfPresent(getAction(QStringLiteral("IDS_PMMENU_CALL"), m_listTableMenuActions), bEnable);
+    setEnabledIfPresent(getAction(QStringLiteral("IDS_PMMENU_CALL"), m_listTableMenuActions),
+                        bEnable && m_bCallPermitted);
+}
+
+void AddrBookDlg::enableCallNumberItems(bool bEnable)
+{
+    for (const char* pszId : {"IDS_PMMENU_CALL_MOBILE", "IDS_PMMENU_CALL_WORK"})
+        setEnabledIfPresent(getAction(QString::fromLatin1(pszId), m_listTableMenuActions),
+                            bEnable && m_bCallPermitted);
 }
 
 int AddrBookDlg::selectedRowCount() const

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "AddrBookDialString.h"
 #include "AddrBookLog.h"
 #include "Change.h"
 #include "CommonUtils.h"
@@ -182,16 +183,14 @@ void ChoosePhoneNumber::fillTable(const QStringList& numbers, const QStringList&
 
 void ChoosePhoneNumber::onOkButtonClicked()
 {
-    bool bHasNumber = false;
     QString strNumber;
     if (m_pTableWidget) {
-        if (QTableWidgetItem* pItem = m_pTableWidget->item(m_pTableWidget->currentRow(), kColumnNumber)) {
-            strNumber = pItem->text();
-            bHasNumber = true;
-        }
+        if (QTableWidgetItem* pItem = m_pTableWidget->item(m_pTableWidget->currentRow(), kColumnNumber))
+            strNumber = AddrBookDialString::ForCall(pItem->text());
     }
     onCancelButtonClicked();
-    if (!bHasNumber)
+    // Nothing that could be dialled: no call.
+    if (strNumber.isEmpty())
         return;
     if (!CommonUtils::MakeCall(strNumber, UI_CALL_TYPE_VOICE)) {
         CommonUtils::ShowMessage(QMessageBox::Information, nullptr, tr(QStringLiteral("IDS_PROMPT_CAPTION")),

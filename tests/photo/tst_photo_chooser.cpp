@@ -164,6 +164,10 @@ void TestPhotoChooser::okCallsSelectedNumber_data()
     QTest::newRow("call refused") << listTwo << 1 << 2 << "0987654" << true;
     QTest::newRow("no voice-call plug-in") << listTwo << 0 << 0 << QString() << true;
     QTest::newRow("no numbers: OK only closes") << QStringList() << -1 << 1 << QString() << false;
+    QTest::newRow("only dial characters dialled")
+        << QStringList{"+49 (30) 123;456,7p8"} << 0 << 1 << "+49301234567p8" << false;
+    QTest::newRow("nothing to dial: no call")
+        << QStringList{"(none)"} << 0 << 1 << QString() << false;
 }
 
 void TestPhotoChooser::okCallsSelectedNumber()
