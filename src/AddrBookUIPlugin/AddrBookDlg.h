@@ -562,7 +562,7 @@ private:
     void createCallMenu();
     void callOfferedNumber(const QString& strNumber);
     void callNumberInColumn(int iColumn, const char* pszFunction);
-    void enableCallNumberItems(bool bEnable);
+    void disableCallNumberItems();
 
     // Import and export (AddrBookDlgImport.cpp, AddrBookDlgExport.cpp): whether the two
     // Outlook clients were found at the last try; read by the toolbar.
@@ -593,6 +593,7 @@ private:
                        bool bMove);
     void openListProgress(_ADDRBOOK_OPERATION_TYPE enOperation, int iCount);
     void closeListProgress();
+    void endCopyNotStarted();
     void completeDrop();
     bool isOwnTreeSelectionChange() const;
     // True only while a slot for all rows builds its list; false means the ids come from a drop.

@@ -40,6 +40,7 @@ void AddrBookDlg::OnClickCopyToSIM()
     commitPendingEdit(true);
     m_bCopyMoveRunning = true;
     copyOrMoveSelected(PB_MEM_LOCAL, PB_MEM_SIM, ADDRBOOK_OPERATION_COPY);
+    endCopyNotStarted();
 }
 
 void AddrBookDlg::OnClickCopyToLocal()
@@ -47,6 +48,7 @@ void AddrBookDlg::OnClickCopyToLocal()
     commitPendingEdit(true);
     m_bCopyMoveRunning = true;
     copyOrMoveSelected(PB_MEM_SIM, PB_MEM_LOCAL, ADDRBOOK_OPERATION_COPY);
+    endCopyNotStarted();
 }
 
 void AddrBookDlg::OnClickMoveToSIM()
@@ -68,6 +70,7 @@ void AddrBookDlg::OnClickCopyAllToSIM()
     commitPendingEdit(true);
     m_bCopyMoveRunning = true;
     copyOrMoveAll(PB_MEM_LOCAL, PB_MEM_SIM, false);
+    endCopyNotStarted();
 }
 
 void AddrBookDlg::OnClickCopyAllToLocal()
@@ -75,6 +78,7 @@ void AddrBookDlg::OnClickCopyAllToLocal()
     commitPendingEdit(true);
     m_bCopyMoveRunning = true;
     copyOrMoveAll(PB_MEM_SIM, PB_MEM_LOCAL, false);
+    endCopyNotStarted();
 }
 
 void AddrBookDlg::OnClickMoveAllToSIM()
@@ -169,6 +173,13 @@ void AddrBookDlg::closeListProgress()
         return;
     AddrBookWaitingDlg::Destroy();
     m_pWaitingDlg = nullptr;
+}
+
+// A copy that did not start is not running: tree clicks handle the form as usual again.
+void AddrBookDlg::endCopyNotStarted()
+{
+    if (!m_bOperationRunning)
+        m_bCopyMoveRunning = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -351,17 +362,17 @@ void AddrBookDlg::initThreadForMoveorCopy(bool bStart, QList<AddrBookRecord> lis
         closeListProgress();
         return;
     }
-    // A run that cannot start leaves the window as it was: the memory shown and whether
-    // New contact is offered there.
-    const _KRVO_EN_PHONEBOOK_MEMORY enShown = m_enCurrentMemory;
+    // A run that cannot start leaves the window as it was: the memory it works on and
+    // whether New contact is offered there.
+    const _KRVO_EN_PHONEBOOK_MEMORY enWorkedOn = m_enCurrentMemory;
     m_enCurrentMemory = m_enDestinationMemory;
     if (!isSimorDeviceNodeExist()) {
-        m_enCurrentMemory = enShown;
+        m_enCurrentMemory = enWorkedOn;
         closeListProgress();
         return;
     }
     if (!memoryHasRoom(m_enDestinationMemory)) {
-        m_enCurrentMemory = enShown;
+        m_enCurrentMemory = enWorkedOn;
         closeListProgress();
         showInformation(tr(QStringLiteral("IDS_MOVE_REC_DEV_FULL")) + QString::number(0));
         return;

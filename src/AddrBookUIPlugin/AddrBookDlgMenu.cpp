@@ -346,11 +346,10 @@ void AddrBookDlg::updateTableCall(bool bEnable)
                         bEnable && m_bCallPermitted);
 }
 
-void AddrBookDlg::enableCallNumberItems(bool bEnable)
+void AddrBookDlg::disableCallNumberItems()
 {
     for (const char* pszId : {"IDS_PMMENU_CALL_MOBILE", "IDS_PMMENU_CALL_WORK"})
-        setEnabledIfPresent(getAction(QString::fromLatin1(pszId), m_listTableMenuActions),
-                            bEnable && m_bCallPermitted);
+        setEnabledIfPresent(getAction(QString::fromLatin1(pszId), m_listTableMenuActions), false);
 }
 
 int AddrBookDlg::selectedRowCount() const

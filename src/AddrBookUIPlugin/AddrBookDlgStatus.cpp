@@ -31,7 +31,7 @@ void AddrBookDlg::setCallPermission(bool bPermitted)
     // Withdrawn, every call entry goes at once; given back, the call follows the selection.
     if (!bPermitted) {
         switchCall(false);
-        enableCallNumberItems(false);
+        disableCallNumberItems();
     } else if (isCallPossible() && m_bContactHasNumber) {
         switchCall(true);
     }

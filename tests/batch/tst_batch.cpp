@@ -703,6 +703,7 @@ private slots:
         QVERIFY(!m_pWindow->m_pWaitingDlg);
         QVERIFY(!m_pWindow->findChild<AddrBookWaitingDlg*>());
         QCOMPARE(m_pWindow->m_enCurrentMemory, enWorkedOn);
+        QVERIFY(!m_pWindow->m_bCopyMoveRunning);
         QVERIFY(m_pWindow->m_bNewContactAllowed);
         QAction* pactionNew =
             m_pWindow->getAction(QStringLiteral("IDS_PMMENU_ADD"), m_pWindow->m_listTableMenuActions);
