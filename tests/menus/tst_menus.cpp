@@ -346,6 +346,32 @@ private slots:
             QVERIFY2(action(pszId) && action(pszId)->isEnabled() == toLocal, pszId);
     }
 
+    // Copy and move act on the rows: the rows' memory decides the entries, also when the
+    // tree's current node is another memory's (as a drag over the tree leaves it).
+    void copyMoveFollowsTheRowsMemory()
+    {
+        seedMemories();
+        QVERIFY(buildWindow());
+        QVERIFY(showAndActivate());
+        clickNode(node(NodeSim));
+        {
+            const QSignalBlocker blocker(m_pWindow->m_ptreePhonebook);
+            m_pWindow->m_ptreePhonebook->setCurrentItem(node(NodeLocal));
+        }
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        selectRows(0, 0);
+        ptable->setFocus();
+        QTRY_VERIFY(ptable->hasFocus());
+
+        EntryStates states;
+        const QPoint pointRow = ptable->visualRect(ptable->model()->index(0, 0)).center();
+        QVERIFY(openMenu(windowPoint(pointRow), states));
+        QCOMPARE(states.value("IDS_PMMENU_COPYTO_LOCAL"), true);
+        QCOMPARE(states.value("IDS_PMMENU_MOVETO_LOCAL"), true);
+        QCOMPARE(states.value("IDS_PMMENU_COPYTO_SIM"), false);
+        QCOMPARE(states.value("IDS_PMMENU_MOVETO_SIM"), false);
+    }
+
     void callEntriesNeedSettingAndPlugins_data()
     {
         QTest::addColumn<QString>("callvoice");
