@@ -77,9 +77,10 @@ void ExtendDialog::setWindowFlags(Qt::WindowFlags flags)
 void ExtendDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // By now the frame has its size; a window manager's own show (spontaneous)
-    // and a re-show after a change of flags keep the place.
-    if (!event->spontaneous() && !m_bKeepPlace) {
+    // By now the frame has its size; a window manager's own show (spontaneous),
+    // a re-show after a change of flags and a frame embedded as a child widget
+    // keep their place.
+    if (isWindow() && !event->spontaneous() && !m_bKeepPlace) {
         CommonUtils::MoveCentre(this);
     }
 }
