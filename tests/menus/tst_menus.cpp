@@ -453,7 +453,10 @@ private slots:
         QCOMPARE(action("IDS_PMMENU_ADD")->shortcut(), QKeySequence("Ctrl+N"));
         QVERIFY(Change::LoadLanguage("ar"));
         m_pWindow->setMenuShortCuts();
-        QCOMPARE(action("IDS_PMMENU_ADD")->shortcut(), QKeySequence("Ctrl+J"));
+        // Every language keeps the English keys; the texts follow the language.
+        QCOMPARE(action("IDS_PMMENU_ADD")->text(), QString::fromUtf8("جهة اتصال جديدة"));
+        QCOMPARE(action("IDS_PMMENU_ADD")->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(action("IDS_PMMENU_DETAIL")->shortcut(), QKeySequence("Ctrl+E"));
     }
 
     void cardEntryNeedsExactlyOneRow_data()
@@ -800,11 +803,12 @@ private slots:
         QVERIFY(Change::LoadLanguage("ar"));
         m_pWindow->SetLanguage();
         QCOMPARE(m_pWindow->findChildren<QShortcut*>().size(), iShortcuts);
-        QCOMPARE(action("IDS_PMMENU_ADD")->shortcut(), QKeySequence("Ctrl+J"));
-        // The new language has no key for the search: its tooltip loses the key.
-        QCOMPARE(button(9006)->toolTip(), Change::tr("IDS_PMTOOLBAR_SEARCH", "AddrBookUIPlugin"));
-        QCOMPARE(m_pWindow->m_pshortcutNewContact->key(), QKeySequence("Ctrl+J"));
-        QCOMPARE(m_pWindow->m_pshortcutSearch->key(), QKeySequence());
+        QCOMPARE(action("IDS_PMMENU_ADD")->shortcut(), QKeySequence("Ctrl+N"));
+        // The tooltip takes the new language's text and keeps the key.
+        QCOMPARE(button(9006)->toolTip(), QString::fromUtf8("بحث") + "  (Ctrl+F)");
+        QCOMPARE(m_pWindow->m_pshortcutNewContact->key(), QKeySequence("Ctrl+N"));
+        QCOMPARE(m_pWindow->m_pshortcutEditContact->key(), QKeySequence("Ctrl+E"));
+        QCOMPARE(m_pWindow->m_pshortcutSearch->key(), QKeySequence("Ctrl+F"));
         QCOMPARE(m_pWindow->m_pshortcutSendCard->key(), QKeySequence("Ctrl+R"));
     }
 
