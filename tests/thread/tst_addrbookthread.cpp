@@ -1,4 +1,5 @@
 // The worker thread against the simulated device SDK in a temporary data folder.
+#include <QLoggingCategory>
 #include <QDir>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -313,10 +314,13 @@ void TestAddrBookThread::shutdownLeavesBatchWithoutWaiting()
     if (shutdownAt < 0)
         CommonUtils::SetShuttingDown(true);
     g_iShutdownAtRecord = shutdownAt;
+    // The hook needs the debug lines, which are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("addrbook.debug=true"));
     g_pfnPreviousHandler = qInstallMessageHandler(shutdownAtRecordHandler);
 
     const bool bEnded = runToEnd(thread, receiver);
     qInstallMessageHandler(g_pfnPreviousHandler);
+    QLoggingCategory::setFilterRules(QString());
     g_iShutdownAtRecord = -1;
     CommonUtils::SetShuttingDown(false);
     QVERIFY(bEnded);
