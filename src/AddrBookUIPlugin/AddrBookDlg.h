@@ -303,8 +303,8 @@ public slots:
     void OnAddrBookDeviceReady();
 
     void OnTreeClicked(QTreeWidgetItem* itemwidget);
-    void OnAddContactToTable(int enType, quintptr iData, int iGroupid, int iCurrentRow,
-                             int iColumnCount);
+    void OnAddContactToTable(int enType, const QList<AddrBookRecord>& listRecords, int iGroupid,
+                             int iCurrentRow, int iColumnCount);
     void OnReadFinished();
     void OnHeaderClicked(int iLogicalIndex);
     void OnSplitterMoved(int, int);
@@ -446,6 +446,8 @@ private:
     void setNoRecordPreview();
     UITableItem* newCell(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, int iGroupId,
                          const QString& strValue, bool bEditable) const;
+    bool matchesSearchText(const AddrBookRecord& record, int iColumnCount) const;
+    void hideFilledColumns(int iColumnCount);
 
     static AddrBookDlg* m_pInstance;
 
@@ -510,6 +512,8 @@ private:
     QList<QString> m_listFieldNames;
     bool m_bRightToLeft;
     bool m_bSaveTableState;
+    // Whether the running fill has hidden its columns after the name and set them to width 0.
+    bool m_bFillColumnsHidden = false;
     QList<int> m_listColumnWidths;
     int m_iSortColumn;
     Qt::SortOrder m_enSortOrder;

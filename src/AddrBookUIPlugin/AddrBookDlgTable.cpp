@@ -24,6 +24,7 @@
 #include "AddrBookLog.h"
 #include "AddrBookLogic.h"
 #include "AddrBookSelectContactsDlg.h"
+#include "AddrBookTableCell.h"
 #include "AddrBookTableWidget.h"
 #include "AddrBookTransaction.h"
 #include "AddrBookUICommon.h"
@@ -246,6 +247,7 @@ void AddrBookDlg::startThreadAndUpdateTable(_KRVO_EN_PHONEBOOK_MEMORY enType, in
         m_pOldReadThread->deleteLater();
         m_pOldReadThread = nullptr;
     }
+    m_bFillColumnsHidden = false;
     connect(m_pReadThread, &QThread::finished, this, &AddrBookDlg::OnReadFinished);
     connect(m_pReadThread, &AddrBookThread::addContacts, this, &AddrBookDlg::OnAddContactToTable);
 
@@ -261,56 +263,78 @@ void AddrBookDlg::startThreadAndUpdateTable(_KRVO_EN_PHONEBOOK_MEMORY enType, in
 UITableItem* AddrBookDlg::newCell(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, int iGroupId,
                                   const QString& strValue, bool bEditable) const
 {
-    UITableItem* pitem = new UITableItem(strValue);
+    TableRowData rowData;
+    rowData.iMemory = enType;
+    rowData.iRecordId = iRecordId;
+    rowData.iGroupId = iGroupId;
+    UITableItem* pitem = new AddrBookTableCell(strValue, rowData);
     pitem->setData(Qt::TextAlignmentRole, CELL_ALIGNMENT);
     if (!bEditable)
         pitem->setFlags(pitem->flags() & ~Qt::ItemIsEditable);
-    TableRowData* pData = new TableRowData;
-    pData->iMemory = enType;
-    pData->iRecordId = iRecordId;
-    pData->iGroupId = iGroupId;
-    SetTableRowData(pitem, pData);
     return pitem;
 }
 
-void AddrBookDlg::OnAddContactToTable(int enType, quintptr iData, int iGroupid, int /*iCurrentRow*/,
-                                      int iColumnCount)
+// Appends the rows of a block of records from the reader, in the order read. The records
+// are the queued call's and go with it, whatever happens to the rows.
+void AddrBookDlg::OnAddContactToTable(int enType, const QList<AddrBookRecord>& listRecords,
+                                      int iGroupid, int /*iCurrentRow*/, int iColumnCount)
 {
-    // The record is this slot's, whatever happens to the row.
-    std::unique_ptr<AddrBookRecord> pRecord(reinterpret_cast<AddrBookRecord*>(iData));
-    if (!pRecord)
-        return;
-    if (m_bDestroying || sender() != m_pReadThread || !m_ptableContacts)
+    if (m_bDestroying || sender() != m_pReadThread || !m_ptableContacts || listRecords.isEmpty())
         return;
 
-    if (m_enReadOperation == ADDRBOOK_OPERATION_SEARCH_TABLE) {
-        if (iColumnCount < 1)
-            return;
-        // A value the record lacks counts as empty, so an empty search text keeps every record.
-        bool bMatch = false;
-        for (int c = 0; c < iColumnCount && !bMatch; ++c)
-            bMatch = pRecord->m_listData.value(c).contains(m_strSearchText, Qt::CaseInsensitive);
-        if (!bMatch)
-            return;
+    QList<const AddrBookRecord*> listShown;
+    listShown.reserve(listRecords.size());
+    for (const AddrBookRecord& record : listRecords) {
+        if (m_enReadOperation != ADDRBOOK_OPERATION_SEARCH_TABLE
+            || matchesSearchText(record, iColumnCount))
+            listShown.append(&record);
     }
+    if (listShown.isEmpty())
+        return;
 
-    const int iRow = m_ptableContacts->rowCount();
-    m_ptableContacts->insertRow(iRow);
+    const int iColumns = std::max(iColumnCount, 0);
+    if (m_ptableContacts->columnCount() != iColumns)
+        m_ptableContacts->setColumnCount(iColumns);
+    hideFilledColumns(iColumns);
+
+    // Rows are added a block at a time; each is 16 pixels high, the header's default size.
+    const int iFirstRow = m_ptableContacts->rowCount();
+    m_ptableContacts->setRowCount(iFirstRow + static_cast<int>(listShown.size()));
     const auto enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType);
-    for (int c = 0; c < iColumnCount; ++c) {
-        QString strValue = oneLine(pRecord->m_listData.value(c));
-        if (m_bRightToLeft)
-            CommonUtils::ParanthesisCorrectionForHeAndAr(strValue);
-        m_ptableContacts->setItem(iRow, c,
-                                  newCell(enMemory, pRecord->m_iID, iGroupid, strValue, false));
-        if (c > 0) {
-            m_ptableContacts->setColumnHidden(c, true);
-            m_ptableContacts->setColumnWidth(c, 0);
+    for (int r = 0; r < listShown.size(); ++r) {
+        const AddrBookRecord& record = *listShown.at(r);
+        for (int c = 0; c < iColumns; ++c) {
+            QString strValue = oneLine(record.m_listData.value(c));
+            if (m_bRightToLeft)
+                CommonUtils::ParanthesisCorrectionForHeAndAr(strValue);
+            m_ptableContacts->setItem(iFirstRow + r, c,
+                                      newCell(enMemory, record.m_iID, iGroupid, strValue, false));
         }
     }
-    m_ptableContacts->setRowHeight(iRow, ROW_HEIGHT);
-    if (m_ptableContacts->columnCount() != std::max(iColumnCount, 0))
-        m_ptableContacts->setColumnCount(std::max(iColumnCount, 0));
+}
+
+// A search fill keeps a record when one of its first iColumnCount values holds the search
+// text; a value the record lacks counts as empty, so an empty text keeps every record.
+bool AddrBookDlg::matchesSearchText(const AddrBookRecord& record, int iColumnCount) const
+{
+    for (int c = 0; c < iColumnCount; ++c) {
+        if (record.m_listData.value(c).contains(m_strSearchText, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// While a fill runs, the columns after the name are hidden at width 0; done once per fill,
+// at its first row.
+void AddrBookDlg::hideFilledColumns(int iColumnCount)
+{
+    if (m_bFillColumnsHidden)
+        return;
+    m_bFillColumnsHidden = true;
+    for (int c = 1; c < iColumnCount; ++c) {
+        m_ptableContacts->setColumnHidden(c, true);
+        m_ptableContacts->setColumnWidth(c, 0);
+    }
 }
 
 void AddrBookDlg::OnReadFinished()
@@ -365,18 +389,12 @@ void AddrBookDlg::clearTable(AddrBookTableWidget* ptable)
         delete ptable->takeHorizontalHeaderItem(c);
 }
 
-// Frees the rows and their cell records; the table keeps its columns and delegate.
+// Frees the rows and their cells; the table keeps its columns and delegate.
 void AddrBookDlg::clearTableRows(AddrBookTableWidget* ptable)
 {
     if (!ptable)
         return;
-    for (int r = 0; r < ptable->rowCount(); ++r) {
-        for (int c = 0; c < ptable->columnCount(); ++c) {
-            QTableWidgetItem* pitem = ptable->item(r, c);
-            delete GetTableRowData(pitem);
-        }
-    }
-    // Removing the rows deletes their cells in one go.
+    // Removing the rows deletes their cells, and with them their records, in one go.
     ptable->setRowCount(0);
 }
 

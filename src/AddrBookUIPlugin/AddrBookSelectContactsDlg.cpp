@@ -829,16 +829,12 @@ void AddrBookSelectContactsDlg::addGroupsToTree(_KRVO_EN_PHONEBOOK_MEMORY enType
     ++m_iRunningChains;
 }
 
-void AddrBookSelectContactsDlg::OnAddGroupsToTree(int enType, quintptr group)
+void AddrBookSelectContactsDlg::OnAddGroupsToTree(int enType, const AddrBookGroup& group)
 {
-    AddrBookGroup* pgroup = fromAddress<AddrBookGroup>(group);
-    if (pgroup) {
-        OnAddGroup(static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType), pgroup->m_iID,
-                   pgroup->m_iParentID, pgroup->m_strName);
-    }
+    OnAddGroup(static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType), group.m_iID, group.m_iParentID,
+               group.m_strName);
     if (AddrBookThread* preader = qobject_cast<AddrBookThread*>(sender()))
         preader->SetSlotExecutionStatus();
-    delete pgroup;
 }
 
 void AddrBookSelectContactsDlg::OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId,
@@ -873,14 +869,14 @@ void AddrBookSelectContactsDlg::OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int
     setNodeProperties(pnode, strName, true, group.m_iMemberCount, leafVariant(pdata));
 }
 
-void AddrBookSelectContactsDlg::OnAddGroupContacts(int enType, quintptr group, quintptr record)
+void AddrBookSelectContactsDlg::OnAddGroupContacts(int enType, quintptr group,
+                                                   const AddrBookRecord& record)
 {
     const _KRVO_EN_PHONEBOOK_MEMORY enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType);
     const AddrBookGroup* pgroup = fromAddress<AddrBookGroup>(group);
-    AddrBookRecord* precord = fromAddress<AddrBookRecord>(record);
-    if (pgroup && precord) {
+    if (pgroup) {
         QTreeWidgetItem* pgroupNode = findNode(enMemory, pgroup->m_iID);
-        QTreeWidgetItem* pcontact = AddRecordNodes(*precord, enMemory);
+        QTreeWidgetItem* pcontact = AddRecordNodes(record, enMemory);
         if (pgroupNode)
             pgroupNode->addChild(pcontact);
         else
@@ -888,7 +884,6 @@ void AddrBookSelectContactsDlg::OnAddGroupContacts(int enType, quintptr group, q
     }
     if (AddrBookThread* preader = qobject_cast<AddrBookThread*>(sender()))
         preader->SetSlotExecutionStatus();
-    delete precord;
 }
 
 void AddrBookSelectContactsDlg::OnGroupReadFinished()
@@ -940,26 +935,20 @@ void AddrBookSelectContactsDlg::OnContactsReadFinished()
         SetPrerecordSet(m_bMulti, m_listPreselected);
 }
 
-void AddrBookSelectContactsDlg::OnAddContactToTree(int enType, quintptr record, quintptr node,
-                                                   int iIndex)
+void AddrBookSelectContactsDlg::OnAddContactToTree(int enType, const AddrBookRecord& record,
+                                                   quintptr node, int iIndex)
 {
     const _KRVO_EN_PHONEBOOK_MEMORY enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType);
-    AddrBookRecord* precord = fromAddress<AddrBookRecord>(record);
     QTreeWidgetItem* pmemoryNode = fromAddress<QTreeWidgetItem>(node);
     SC_Hash_Group_Node* pentry = findIndexEntry(enMemory, 0);
-    if (precord) {
-        QTreeWidgetItem* pcontact = AddRecordNodes(*precord, enMemory);
-        // Results of a reader whose node a newer one replaced name the old node: dropped.
-        if (pmemoryNode && pentry && pentry->m_phashContacts && pentry->m_pnode == pmemoryNode) {
-            pentry->m_phashContacts->insert(precord->m_iID, pcontact);
-            pmemoryNode->insertChild(std::min(iIndex, pmemoryNode->childCount()), pcontact);
-        } else {
-            deleteNode(pcontact);
-        }
+    // Results of a reader whose node a newer one replaced name the old node: dropped.
+    if (pmemoryNode && pentry && pentry->m_phashContacts && pentry->m_pnode == pmemoryNode) {
+        QTreeWidgetItem* pcontact = AddRecordNodes(record, enMemory);
+        pentry->m_phashContacts->insert(record.m_iID, pcontact);
+        pmemoryNode->insertChild(std::min(iIndex, pmemoryNode->childCount()), pcontact);
     }
     if (AddrBookThread* preader = qobject_cast<AddrBookThread*>(sender()))
         preader->SetSlotExecutionStatus();
-    delete precord;
 }
 
 void AddrBookSelectContactsDlg::OnReadFinished()

@@ -90,9 +90,9 @@ public slots:
     void OnGroupReadFinished();
     void OnContactsReadFinished();
     void OnReadFinished();
-    void OnAddContactToTree(int enType, quintptr record, quintptr node, int iIndex);
-    void OnAddGroupsToTree(int enType, quintptr group);
-    void OnAddGroupContacts(int enType, quintptr group, quintptr record);
+    void OnAddContactToTree(int enType, const AddrBookRecord& record, quintptr node, int iIndex);
+    void OnAddGroupsToTree(int enType, const AddrBookGroup& group);
+    void OnAddGroupContacts(int enType, quintptr group, const AddrBookRecord& record);
     void OnAddContactsToTree(int iIndex);
 
 private:

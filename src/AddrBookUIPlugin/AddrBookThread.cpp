@@ -18,10 +18,23 @@ namespace {
 constexpr int kTransactionRenewal = 200;
 // Pause after each answered batch record, in microseconds.
 constexpr unsigned long kRecordPauseMicroseconds = 500;
+// The table read hands its records over in blocks of this many: one queued call per block
+// instead of one per record.
+constexpr int kReportBlockSize = 256;
 
 const char* sourceFile()
 {
     return AddrBookLog::BaseName(__FILE__);
+}
+
+// The SDK's keys of the fields, in profile order.
+QList<QByteArray> fieldKeys(const AddrBookLogic::vecfield& listFields)
+{
+    QList<QByteArray> listKeys;
+    listKeys.reserve(listFields.size());
+    for (const AddrBookField& field : listFields)
+        listKeys.append(field.m_strKey.toLatin1());
+    return listKeys;
 }
 
 template <typename T>
@@ -35,7 +48,9 @@ quintptr addressOf(T* pobject)
 AddrBookThread::AddrBookThread()
     : QThread(nullptr), m_enOperation(ADDRBOOK_OPERATION_NONE), m_enType(PB_MEM_LOCAL),
       m_iGroupId(0), m_ptable(nullptr), m_pnode(nullptr), m_bStop(false),
-      m_enFrom(PB_MEM_LOCAL), m_enTo(PB_MEM_LOCAL), m_bSlotAnswered(false)
+      m_enFrom(PB_MEM_LOCAL), m_enTo(PB_MEM_LOCAL), m_bSlotAnswered(false),
+      m_enReportMemory(PB_MEM_LOCAL), m_iReportGroupId(0), m_iReportFirstRow(0),
+      m_iReportColumnCount(0)
 {
 }
 
@@ -366,6 +381,7 @@ void AddrBookThread::readTable()
     ADDRBOOK_TRANSACTION(transaction, m_enType);
     QList<AddrBookRecord> listRecords;
     readRecords(m_enType, m_iGroupId, listRecords, true);
+    flushReportedRecords();
 }
 
 void AddrBookThread::readNodes()
@@ -376,10 +392,8 @@ void AddrBookThread::readNodes()
         return;
     QList<AddrBookRecord> listRecords;
     plogic->GetRecordInGroup(listRecords, m_enType, 0);
-    for (int i = 0; i < listRecords.count() && !mustLeaveRead(); ++i) {
-        emit signalAddSimOrNvTreeNodes(m_enType, addressOf(new AddrBookRecord(listRecords.at(i))),
-                                       addressOf(m_pnode), i);
-    }
+    for (int i = 0; i < listRecords.count() && !mustLeaveRead(); ++i)
+        emit signalAddSimOrNvTreeNodes(m_enType, listRecords.at(i), addressOf(m_pnode), i);
 }
 
 void AddrBookThread::readGroups()
@@ -405,15 +419,14 @@ void AddrBookThread::readGroupMembers(AddrBookLogic* plogic, AddrBookGroup* pgro
     QList<AddrBookRecord> listMembers;
     plogic->GetRecordInGroup(listMembers, PB_MEM_LOCAL, pgroup->m_iID);
     if (!CommonUtils::IsShuttingDown())
-        emit signalAddGroupsToTree(m_enType, addressOf(new AddrBookGroup(*pgroup)));
+        emit signalAddGroupsToTree(m_enType, *pgroup);
     for (const AddrBookRecord& member : std::as_const(listMembers)) {
         // A shutdown only silences the signals here; the group loop ends at its next check.
         if (m_bStop)
             return;
         removeLocalRecord(member.m_iID);
         if (!CommonUtils::IsShuttingDown()) {
-            emit signalAddContactGroups(m_enType, addressOf(pgroup),
-                                        addressOf(new AddrBookRecord(member)));
+            emit signalAddContactGroups(m_enType, addressOf(pgroup), member);
         }
     }
 }
@@ -487,24 +500,27 @@ int AddrBookThread::walkRecordSet(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecor
                                   QList<AddrBookRecord>& listRecords, bool bReport)
 {
     const int iColumnCount = static_cast<int>(listFields.count());
+    const QList<QByteArray> listKeys = fieldKeys(listFields);
     int iRow = 0;
     while (!QCoreApplication::closingDown()) {
         AddrBookRecord record;
+        record.m_listData.reserve(iColumnCount);
         int iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_GetID, hRecordSet, &record.m_iID);
         for (int f = 0; iResult == 0 && f < iColumnCount; ++f) {
-            const QByteArray key = listFields.at(f).m_strKey.toLatin1();
             char16_t* pszValue = nullptr;
             iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_GetValue, hRecordSet,
-                                   key.constData(), &pszValue);
-            const QString strValue = AddrBookSdkText::Take(pszValue);
+                                   listKeys.at(f).constData(), &pszValue);
+            QString strValue = AddrBookSdkText::Take(pszValue);
             if (iResult == 0)
-                record.m_listData.append(strValue);
+                record.m_listData.append(std::move(strValue));
         }
         if (iResult != 0)
             return iResult;
-        listRecords.append(record);
+        // A reported record goes to the receiver only; nobody reads the list of a table read.
         if (bReport)
-            reportRecord(enType, record, 0, iRow, iColumnCount);
+            reportRecord(enType, std::move(record), 0, iRow, iColumnCount);
+        else
+            listRecords.append(std::move(record));
         ++iRow;
         if (m_bStop)
             return 1;
@@ -545,6 +561,7 @@ int AddrBookThread::readRecordsById(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroup
                                     QList<AddrBookRecord>& listRecords, bool bReport)
 {
     const int iColumnCount = static_cast<int>(listFields.count());
+    const QList<QByteArray> listKeys = fieldKeys(listFields);
     ADDRBOOK_TRANSACTION(transaction, enType);
     for (int i = 0; i < iCount && piIds; ++i) {
         if (QCoreApplication::closingDown() || CommonUtils::IsShuttingDown())
@@ -557,31 +574,54 @@ int AddrBookThread::readRecordsById(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroup
         record.m_iID = 0;
         if (recordHandle.Get()) {
             record.m_iID = piIds[i];
+            record.m_listData.reserve(iColumnCount);
             for (int f = 0; iResult == 0 && f < iColumnCount; ++f) {
-                const QByteArray key = listFields.at(f).m_strKey.toLatin1();
                 char16_t* pszValue = nullptr;
                 iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecord_GetValue, recordHandle.Get(),
-                                       key.constData(), &pszValue);
-                const QString strValue = AddrBookSdkText::Take(pszValue);
+                                       listKeys.at(f).constData(), &pszValue);
+                QString strValue = AddrBookSdkText::Take(pszValue);
                 if (iResult == 0)
-                    record.m_listData.append(strValue);
+                    record.m_listData.append(std::move(strValue));
             }
             if (iResult != 0)
                 return iResult;
         }
-        listRecords.append(record);
         if (bReport)
-            reportRecord(enType, record, iGroupId, i, iColumnCount);
+            reportRecord(enType, std::move(record), iGroupId, i, iColumnCount);
+        else
+            listRecords.append(std::move(record));
         if (m_bStop)
             return 1;
     }
     return 0;
 }
 
-void AddrBookThread::reportRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, const AddrBookRecord& record,
+void AddrBookThread::reportRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, AddrBookRecord&& record,
                                   int iGroupId, int iRow, int iColumnCount)
 {
     if (CommonUtils::IsShuttingDown())
         return;
-    emit addContacts(enType, addressOf(new AddrBookRecord(record)), iGroupId, iRow, iColumnCount);
+    if (m_listReportBlock.isEmpty()) {
+        m_listReportBlock.reserve(kReportBlockSize);
+        m_enReportMemory = enType;
+        m_iReportGroupId = iGroupId;
+        m_iReportFirstRow = iRow;
+        m_iReportColumnCount = iColumnCount;
+    }
+    m_listReportBlock.append(std::move(record));
+    // A stopped reader's block is handed over at once: its receiver drops it by its sender.
+    if (m_listReportBlock.size() >= kReportBlockSize || m_bStop)
+        flushReportedRecords();
+}
+
+void AddrBookThread::flushReportedRecords()
+{
+    if (m_listReportBlock.isEmpty())
+        return;
+    QList<AddrBookRecord> listBlock;
+    listBlock.swap(m_listReportBlock);
+    if (CommonUtils::IsShuttingDown())
+        return;
+    emit addContacts(m_enReportMemory, listBlock, m_iReportGroupId, m_iReportFirstRow,
+                     m_iReportColumnCount);
 }
