@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyleOption>
 #include <QTextBrowser>
@@ -51,6 +52,8 @@ constexpr int CELL_ALIGNMENT = Qt::AlignLeft | Qt::AlignBottom;
 
 QString oneLine(const QString& strValue)
 {
+    if (!strValue.contains(QChar(u'\n')))
+        return strValue;
     QString strText = strValue;
     strText.replace(QChar(u'\n'), QChar(u' '));
     return strText;
@@ -267,8 +270,7 @@ UITableItem* AddrBookDlg::newCell(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordI
     rowData.iMemory = enType;
     rowData.iRecordId = iRecordId;
     rowData.iGroupId = iGroupId;
-    UITableItem* pitem = new AddrBookTableCell(strValue, rowData);
-    pitem->setData(Qt::TextAlignmentRole, CELL_ALIGNMENT);
+    UITableItem* pitem = new AddrBookTableCell(strValue, CELL_ALIGNMENT, rowData);
     if (!bEditable)
         pitem->setFlags(pitem->flags() & ~Qt::ItemIsEditable);
     return pitem;
@@ -299,18 +301,28 @@ void AddrBookDlg::OnAddContactToTable(int enType, const QList<AddrBookRecord>& l
 
     // Rows are added a block at a time; each is 16 pixels high, the header's default size.
     const int iFirstRow = m_ptableContacts->rowCount();
-    m_ptableContacts->setRowCount(iFirstRow + static_cast<int>(listShown.size()));
-    const auto enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType);
-    for (int r = 0; r < listShown.size(); ++r) {
-        const AddrBookRecord& record = *listShown.at(r);
-        for (int c = 0; c < iColumns; ++c) {
-            QString strValue = oneLine(record.m_listData.value(c));
-            if (m_bRightToLeft)
-                CommonUtils::ParanthesisCorrectionForHeAndAr(strValue);
-            m_ptableContacts->setItem(iFirstRow + r, c,
-                                      newCell(enMemory, record.m_iID, iGroupid, strValue, false));
+    const int iRows = static_cast<int>(listShown.size());
+    m_ptableContacts->setRowCount(iFirstRow + iRows);
+    if (iColumns == 0)
+        return;
+    QAbstractItemModel* pModel = m_ptableContacts->model();
+    {
+        // The new rows are announced already; one change for the block's cells, not one each.
+        const QSignalBlocker blocker(pModel);
+        const auto enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType);
+        for (int r = 0; r < iRows; ++r) {
+            const AddrBookRecord& record = *listShown.at(r);
+            for (int c = 0; c < iColumns; ++c) {
+                QString strValue = oneLine(record.m_listData.value(c));
+                if (m_bRightToLeft)
+                    CommonUtils::ParanthesisCorrectionForHeAndAr(strValue);
+                m_ptableContacts->setItem(iFirstRow + r, c,
+                                          newCell(enMemory, record.m_iID, iGroupid, strValue, false));
+            }
         }
     }
+    emit pModel->dataChanged(pModel->index(iFirstRow, 0),
+                             pModel->index(iFirstRow + iRows - 1, iColumns - 1));
 }
 
 // A search fill keeps a record when one of its first iColumnCount values holds the search
