@@ -448,6 +448,7 @@ private:
                          const QString& strValue, bool bEditable) const;
     bool matchesSearchText(const AddrBookRecord& record, int iColumnCount) const;
     void hideFilledColumns(int iColumnCount);
+    void showNameAcrossTable(int iColumnCount);
 
     static AddrBookDlg* m_pInstance;
 
@@ -512,8 +513,12 @@ private:
     QList<QString> m_listFieldNames;
     bool m_bRightToLeft;
     bool m_bSaveTableState;
+    // Whether the name column of the table whose state was saved spanned its table.
+    bool m_bNameColumnStretched = true;
     // Whether the running fill has hidden its columns after the name and set them to width 0.
     bool m_bFillColumnsHidden = false;
+    // From the start of a table's fill until its end was handled.
+    bool m_bFillRunning = false;
     QList<int> m_listColumnWidths;
     int m_iSortColumn;
     Qt::SortOrder m_enSortOrder;

@@ -80,7 +80,9 @@ void AddrBookDlg::UpdateTableRecords(QTreeWidgetItem* item)
         enType = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->key);
 
     if (m_ptableContacts) {
-        if (m_bSaveTableState)
+        // Until its fill has ended a table's widths are the fill's own (the columns after
+        // the name at 0); the state saved before holds what it would have shown.
+        if (m_bSaveTableState && !m_bFillRunning)
             saveTableState();
         // The replaced table lives on, detached, until the next rebuild: one of its own
         // signals may be what led here.
@@ -102,7 +104,6 @@ void AddrBookDlg::UpdateTableRecords(QTreeWidgetItem* item)
         getColumnCount(m_enTableMemory, iColumns);
         m_ptableContacts->setColumnCount(iColumns);
         m_ptableContacts->setShowGrid(false);
-        m_ptableContacts->horizontalHeader()->setStretchLastSection(true);
         m_ptableContacts->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_ptableContacts->setSelectionMode(QAbstractItemView::ExtendedSelection);
         setNoRecordPreview();
@@ -120,6 +121,9 @@ void AddrBookDlg::saveTableState()
     for (int c = 0; c < m_ptableContacts->columnCount(); ++c)
         m_listColumnWidths.append(m_ptableContacts->columnWidth(c));
     QHeaderView* pHeader = m_ptableContacts->horizontalHeader();
+    // A name column that spans the table carries over as such, not as the width it had.
+    m_bNameColumnStretched = pHeader->count() > 0
+                             && pHeader->sectionResizeMode(0) == QHeaderView::Stretch;
     if (pHeader->isSortIndicatorShown())
         m_iSortColumn = pHeader->sortIndicatorSection();
     m_enSortOrder = pHeader->sortIndicatorOrder();
@@ -130,8 +134,13 @@ void AddrBookDlg::restoreTableState()
 {
     qCDebug(lcAddrBook, "%s: %s: state restored", AddrBookLog::Now().constData(), __func__);
     const int iCount = std::min<int>(m_ptableContacts->columnCount(), m_listColumnWidths.size());
-    for (int c = 0; c < iCount; ++c)
+    QHeaderView* pHeader = m_ptableContacts->horizontalHeader();
+    for (int c = 0; c < iCount; ++c) {
+        if (c == 0 && m_bNameColumnStretched)
+            continue;
+        pHeader->setSectionResizeMode(c, QHeaderView::Interactive);
         m_ptableContacts->setColumnWidth(c, m_listColumnWidths.at(c));
+    }
     m_ptableContacts->horizontalHeader()->setSortIndicator(m_iSortColumn, m_enSortOrder);
     m_bSaveTableState = true;
 }
@@ -211,13 +220,24 @@ void AddrBookDlg::constructTable(_KRVO_EN_PHONEBOOK_MEMORY enType)
     pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pHeader->setTextElideMode(Qt::ElideRight);
     pHeader->setSortIndicatorShown(true);
-    pHeader->setStretchLastSection(true);
+    showNameAcrossTable(iColumns);
     m_ptableContacts->setTabKeyNavigation(false);
     m_ptableContacts->setColumnCount(iColumns);
     m_ptableContacts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Rows are made 16 pixels high as they come; starting there spares re-laying every row.
     m_ptableContacts->verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);
     m_ptableContacts->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
+}
+
+// Stretching the last section would give the room to whichever field comes last (the
+// picture's path on Local) while the columns between stand at width 0. The name takes it
+// instead, unless a width restored from the last table names the name column.
+void AddrBookDlg::showNameAcrossTable(int iColumnCount)
+{
+    QHeaderView* pHeader = m_ptableContacts->horizontalHeader();
+    pHeader->setStretchLastSection(false);
+    if (iColumnCount > 0)
+        pHeader->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 UITableItem* AddrBookDlg::constructTableHeader(int iColumn, const QString& strCaption)
@@ -251,6 +271,7 @@ void AddrBookDlg::startThreadAndUpdateTable(_KRVO_EN_PHONEBOOK_MEMORY enType, in
         m_pOldReadThread = nullptr;
     }
     m_bFillColumnsHidden = false;
+    m_bFillRunning = true;
     connect(m_pReadThread, &QThread::finished, this, &AddrBookDlg::OnReadFinished);
     connect(m_pReadThread, &AddrBookThread::addContacts, this, &AddrBookDlg::OnAddContactToTable);
 
@@ -356,6 +377,7 @@ void AddrBookDlg::OnReadFinished()
         qCDebug(lcAddrBook, "%s: %s: Do not handle", AddrBookLog::Now().constData(), __func__);
         return;
     }
+    m_bFillRunning = false;
     if (m_ptableContacts) {
         if (m_bSortPreserve)
             restoreTableState();
