@@ -396,6 +396,7 @@ protected:
 
 private:
     friend class TestAddrBookWindow;
+    friend class AddrBookBench;
     friend class TestAddrBookGroups;
     friend class TestAddrBookStatus;
     friend class TestAddrBookMenus;

@@ -582,8 +582,14 @@ void AddrBookSelectContactsDlg::setTreeColumnWidth(QTreeWidgetItem* pnode)
 {
     if (!m_ptree || !pnode)
         return;
+    // Measured with the tree's font unless the node has one of its own; the tree's metrics
+    // are made once for the thousands of nodes of a load.
     const QVariant font = pnode->data(0, Qt::FontRole);
-    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : m_ptree->font());
+    if (!m_pTreeMetrics || m_fontMeasured != m_ptree->font()) {
+        m_fontMeasured = m_ptree->font();
+        m_pTreeMetrics = std::make_unique<QFontMetrics>(m_fontMeasured);
+    }
+    const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : *m_pTreeMetrics;
     const QString strText = pnode->text(0);
     int iDepth = 0;
     for (QTreeWidgetItem* p = pnode->parent(); p; p = p->parent())

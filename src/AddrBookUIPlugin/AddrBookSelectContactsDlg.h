@@ -1,6 +1,10 @@
 #ifndef ADDRBOOKSELECTCONTACTSDLG_H
 #define ADDRBOOKSELECTCONTACTSDLG_H
 
+#include <memory>
+
+#include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -97,6 +101,7 @@ public slots:
 
 private:
     Q_DISABLE_COPY(AddrBookSelectContactsDlg)
+    friend class AddrBookBench;
 
     // Building the dialog
     bool createCommonUIElements();
@@ -196,6 +201,9 @@ private:
     QList<QString> m_listLocalCaptionIds;
     bool m_bMulti;
     int m_iRunningChains;
+    // The tree's font metrics, for the column width, and the font they were made from.
+    std::unique_ptr<QFontMetrics> m_pTreeMetrics;
+    QFont m_fontMeasured;
     AddrBookThread* m_pgroupReader;
     AddrBookThread* m_psimReader;
     AddrBookThread* m_pdeviceReader;

@@ -396,6 +396,8 @@ void AddrBookThread::readNodes()
         emit signalAddSimOrNvTreeNodes(m_enType, listRecords.at(i), addressOf(m_pnode), i);
 }
 
+// The members come from the Local records the picker read just before (looked up by id),
+// not from the SDK again; a member that read did not have is read by its id.
 void AddrBookThread::readGroups()
 {
     ADDRBOOK_LOG_SCOPE();
@@ -403,40 +405,79 @@ void AddrBookThread::readGroups()
     AddrBookLogic* plogic = AddrBookLogic::Instance();
     if (!plogic || m_listGroups.isEmpty() || m_bStop)
         return;
+    QHash<int, int> hashLocalIndex;
+    hashLocalIndex.reserve(m_listLocalRecords.size());
+    for (int i = 0; i < m_listLocalRecords.size(); ++i)
+        hashLocalIndex.insert(m_listLocalRecords.at(i).m_iID, i);
+
+    ADDRBOOK_HANDLE(groupSet, KRVO_PBSrv_AddrGroupSet_Release);
+    {
+        ADDRBOOK_TRANSACTION(transaction, PB_MEM_LOCAL);
+        ADDRBOOK_SDK(KRVO_PBSrv_GetGroupList, PB_MEM_LOCAL, groupSet.Out());
+    }
+    QSet<int> setGrouped;
     for (AddrBookGroup* pgroup : std::as_const(m_listGroups)) {
         if (mustLeaveRead())
             break;
-        readGroupMembers(plogic, pgroup);
+        readGroupMembers(plogic, groupSet.Get(), pgroup, hashLocalIndex, setGrouped);
     }
+    removeLocalRecords(setGrouped);
 }
 
-void AddrBookThread::readGroupMembers(AddrBookLogic* plogic, AddrBookGroup* pgroup)
+void AddrBookThread::readGroupMembers(AddrBookLogic* plogic, void* hGroupSet, AddrBookGroup* pgroup,
+                                      const QHash<int, int>& hashLocalIndex, QSet<int>& setGrouped)
 {
     if (!pgroup) {
         AddrBookLog::ArgIsNull(__FILE__, __func__, __LINE__);
         return;
     }
-    QList<AddrBookRecord> listMembers;
-    plogic->GetRecordInGroup(listMembers, PB_MEM_LOCAL, pgroup->m_iID);
+    const QList<int> listMemberIds = groupMemberIds(hGroupSet, pgroup->m_iID);
     if (!CommonUtils::IsShuttingDown())
         emit signalAddGroupsToTree(m_enType, *pgroup);
-    for (const AddrBookRecord& member : std::as_const(listMembers)) {
+    for (int iMemberId : listMemberIds) {
         // A shutdown only silences the signals here; the group loop ends at its next check.
         if (m_bStop)
             return;
-        removeLocalRecord(member.m_iID);
-        if (!CommonUtils::IsShuttingDown()) {
-            emit signalAddContactGroups(m_enType, addressOf(pgroup), member);
+        AddrBookRecord member;
+        const int iIndex = hashLocalIndex.value(iMemberId, -1);
+        if (iIndex >= 0) {
+            member = m_listLocalRecords.at(iIndex);
+        } else {
+            member.m_iID = iMemberId;
+            if (plogic->GetRecord(PB_MEM_LOCAL, iMemberId, member.m_listData) != 0)
+                continue;
         }
+        setGrouped.insert(iMemberId);
+        if (!CommonUtils::IsShuttingDown())
+            emit signalAddContactGroups(m_enType, addressOf(pgroup), member);
     }
 }
 
-void AddrBookThread::removeLocalRecord(int iRecordId)
+// The ids of the group's members, in the SDK's order; none when the SDK has no list.
+QList<int> AddrBookThread::groupMemberIds(void* hGroupSet, int iGroupId)
 {
-    for (int i = m_listLocalRecords.count() - 1; i >= 0; --i) {
-        if (m_listLocalRecords.at(i).m_iID == iRecordId)
-            m_listLocalRecords.removeAt(i);
-    }
+    QList<int> listIds;
+    if (!hGroupSet)
+        return listIds;
+    int iCount = 0;
+    int* piIds = nullptr;
+    ADDRBOOK_TRANSACTION(transaction, PB_MEM_LOCAL);
+    if (ADDRBOOK_SDK(KRVO_PBSrv_AddrGroupSet_GetAddrInGroupByID, hGroupSet, iGroupId, &iCount,
+                     &piIds) != 0 || !piIds)
+        return listIds;
+    listIds.reserve(iCount);
+    for (int i = 0; i < iCount; ++i)
+        listIds.append(piIds[i]);
+    return listIds;
+}
+
+// Keeps the order of the records left.
+void AddrBookThread::removeLocalRecords(const QSet<int>& setIds)
+{
+    if (setIds.isEmpty())
+        return;
+    m_listLocalRecords.removeIf(
+        [&setIds](const AddrBookRecord& record) { return setIds.contains(record.m_iID); });
 }
 
 void AddrBookThread::listUngrouped()

@@ -1,7 +1,9 @@
 #ifndef ADDRBOOKTHREAD_H
 #define ADDRBOOKTHREAD_H
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QThread>
 #include <QtGlobal>
 
@@ -100,11 +102,13 @@ private:
     void readTable();
     void readNodes();
     void readGroups();
-    void readGroupMembers(AddrBookLogic* plogic, AddrBookGroup* pgroup);
+    void readGroupMembers(AddrBookLogic* plogic, void* hGroupSet, AddrBookGroup* pgroup,
+                          const QHash<int, int>& hashLocalIndex, QSet<int>& setGrouped);
+    QList<int> groupMemberIds(void* hGroupSet, int iGroupId);
     void listUngrouped();
     void readLocal();
     bool mustLeaveRead() const;
-    void removeLocalRecord(int iRecordId);
+    void removeLocalRecords(const QSet<int>& setIds);
 
     // The worker's record reader; reports every record with addContacts when bReport.
     int readRecords(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId,
