@@ -569,7 +569,7 @@ void TestAddrBookThread::localAndGroupReadLeaveUngrouped()
     const int r2 = listStored.at(1).m_iID;
     const int r3 = listStored.at(2).m_iID;
     addGroup(QStringLiteral("A"), {r1, r2});
-    addGroup(QStringLiteral("B"), {r2});
+    const int iGroupB = addGroup(QStringLiteral("B"), {r2});
 
     // Job 14: every Local record, handed over afterwards, nothing emitted.
     AddrBookThread localReader;
@@ -581,6 +581,10 @@ void TestAddrBookThread::localAndGroupReadLeaveUngrouped()
     localReader.GetLocalRecords(listLocal);
     QCOMPARE(idsOf(listLocal), QList<int>({r1, r2, r3}));
     QCOMPARE(listLocal.at(1).m_listData, listStored.at(1).m_listData);
+
+    // A member stored after the Local read is read by its id.
+    const int r4 = storeRecords(PB_MEM_LOCAL, 1, QStringLiteral("Later")).at(0).m_iID;
+    QCOMPARE(AddrBookLogic::Instance()->AddAddrToGroup(PB_MEM_LOCAL, r4, iGroupB), 0);
 
     // Job 12 over the picker's own groups.
     QList<AddrBookGroup*> listGroups;
@@ -595,10 +599,11 @@ void TestAddrBookThread::localAndGroupReadLeaveUngrouped()
     QCOMPARE(groupReceiver.m_listEvents,
              QStringList({QStringLiteral("group A"), QStringLiteral("member A %1").arg(r1),
                           QStringLiteral("member A %1").arg(r2), QStringLiteral("group B"),
-                          QStringLiteral("member B %1").arg(r2)}));
+                          QStringLiteral("member B %1").arg(r2),
+                          QStringLiteral("member B %1").arg(r4)}));
     const quintptr a = reinterpret_cast<quintptr>(listGroups.at(0));
     const quintptr b = reinterpret_cast<quintptr>(listGroups.at(1));
-    QCOMPARE(groupReceiver.m_listGroupAddresses, QList<quintptr>({a, a, b}));
+    QCOMPARE(groupReceiver.m_listGroupAddresses, QList<quintptr>({a, a, b, b}));
     QList<AddrBookRecord> listUngrouped;
     groupReader.GetLocalRecords(listUngrouped);
     QCOMPARE(idsOf(listUngrouped), QList<int>{r3});
