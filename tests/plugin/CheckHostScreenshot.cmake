@@ -1,11 +1,12 @@
 # cmake -DHOST=<addrbook-host> -DWORK_DIR=<folder> -P CheckHostScreenshot.cmake
 # Starts the host off-screen on an empty data folder with --screenshot and checks that it
-# exits with 0 after writing a PNG file.
+# exits with 0 after writing a PNG file, and that its start-up is quiet: no debug lines
+# (they are off by default) and no refused maximum widget size.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(shot "${WORK_DIR}/screenshot.png")
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=KRVO_DATA_DIR --unset=ADDRBOOK_APP_DIR
+  COMMAND ${CMAKE_COMMAND} -E env --unset=KRVO_DATA_DIR --unset=ADDRBOOK_APP_DIR --unset=QT_LOGGING_RULES
           QT_QPA_PLATFORM=offscreen ADDRBOOK_HOST_DATA_DIR=${WORK_DIR}/data
           ${HOST} --screenshot ${shot}
   RESULT_VARIABLE result
@@ -24,4 +25,11 @@ if(NOT signature STREQUAL "89504e470d0a1a0a")
 endif()
 if(NOT EXISTS "${WORK_DIR}/data/device/device.ini")
   message(FATAL_ERROR "the simulated device did not use the host's data folder")
+endif()
+file(READ "${WORK_DIR}/host.log" log)
+if(log MATCHES "setMaximumSize")
+  message(FATAL_ERROR "a widget's maximum size was refused at start-up; see ${WORK_DIR}/host.log")
+endif()
+if(log MATCHES " Enter\n")
+  message(FATAL_ERROR "debug lines at start-up although they are off; see ${WORK_DIR}/host.log")
 endif()
