@@ -7,7 +7,6 @@
 
 #include "AddrBookLog.h"
 #include "AddrBookSdkHandle.h"
-#include "AddrBookSdkText.h"
 #include "AddrBookTransaction.h"
 #include "CommonUtils.h"
 #include "krvo_sdk.h"
@@ -25,16 +24,6 @@ constexpr int kReportBlockSize = 256;
 const char* sourceFile()
 {
     return AddrBookLog::BaseName(__FILE__);
-}
-
-// The SDK's keys of the fields, in profile order.
-QList<QByteArray> fieldKeys(const AddrBookLogic::vecfield& listFields)
-{
-    QList<QByteArray> listKeys;
-    listKeys.reserve(listFields.size());
-    for (const AddrBookField& field : listFields)
-        listKeys.append(field.m_strKey.toLatin1());
-    return listKeys;
 }
 
 template <typename T>
@@ -541,34 +530,23 @@ int AddrBookThread::walkRecordSet(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecor
                                   QList<AddrBookRecord>& listRecords, bool bReport)
 {
     const int iColumnCount = static_cast<int>(listFields.count());
-    const QList<QByteArray> listKeys = fieldKeys(listFields);
     int iRow = 0;
-    while (!QCoreApplication::closingDown()) {
-        AddrBookRecord record;
-        record.m_listData.reserve(iColumnCount);
-        int iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_GetID, hRecordSet, &record.m_iID);
-        for (int f = 0; iResult == 0 && f < iColumnCount; ++f) {
-            char16_t* pszValue = nullptr;
-            iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_GetValue, hRecordSet,
-                                   listKeys.at(f).constData(), &pszValue);
-            QString strValue = AddrBookSdkText::Take(pszValue);
-            if (iResult == 0)
-                record.m_listData.append(std::move(strValue));
-        }
-        if (iResult != 0)
-            return iResult;
+    bool bStopped = false;
+    const auto fnTake = [&](AddrBookRecord&& record) {
         // A reported record goes to the receiver only; nobody reads the list of a table read.
         if (bReport)
             reportRecord(enType, std::move(record), 0, iRow, iColumnCount);
         else
             listRecords.append(std::move(record));
         ++iRow;
-        if (m_bStop)
-            return 1;
-        if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveNext, hRecordSet) != 0)
-            break;
-    }
-    return 0;
+        bStopped = m_bStop;
+        return !bStopped;
+    };
+    const int iResult = AddrBookLogic::WalkRecordSet(
+        hRecordSet, listFields, []() { return !QCoreApplication::closingDown(); }, fnTake);
+    if (iResult != 0)
+        return iResult;
+    return bStopped ? 1 : 0;
 }
 
 int AddrBookThread::readGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId,
@@ -602,7 +580,6 @@ int AddrBookThread::readRecordsById(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroup
                                     QList<AddrBookRecord>& listRecords, bool bReport)
 {
     const int iColumnCount = static_cast<int>(listFields.count());
-    const QList<QByteArray> listKeys = fieldKeys(listFields);
     ADDRBOOK_TRANSACTION(transaction, enType);
     for (int i = 0; i < iCount && piIds; ++i) {
         if (QCoreApplication::closingDown() || CommonUtils::IsShuttingDown())
@@ -615,15 +592,8 @@ int AddrBookThread::readRecordsById(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroup
         record.m_iID = 0;
         if (recordHandle.Get()) {
             record.m_iID = piIds[i];
-            record.m_listData.reserve(iColumnCount);
-            for (int f = 0; iResult == 0 && f < iColumnCount; ++f) {
-                char16_t* pszValue = nullptr;
-                iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecord_GetValue, recordHandle.Get(),
-                                       listKeys.at(f).constData(), &pszValue);
-                QString strValue = AddrBookSdkText::Take(pszValue);
-                if (iResult == 0)
-                    record.m_listData.append(std::move(strValue));
-            }
+            iResult = AddrBookLogic::ReadRecordValues(recordHandle.Get(), listFields,
+                                                      record.m_listData);
             if (iResult != 0)
                 return iResult;
         }
