@@ -837,15 +837,16 @@ void AddrBookSelectContactsDlg::addGroupsToTree(_KRVO_EN_PHONEBOOK_MEMORY enType
 
 void AddrBookSelectContactsDlg::OnAddGroupsToTree(int enType, const AddrBookGroup& group)
 {
+    // The group read hands over the picker's own group, with its member count.
     OnAddGroup(static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType), group.m_iID, group.m_iParentID,
-               group.m_strName);
+               group.m_strName, nullptr, group.m_iMemberCount);
     if (AddrBookThread* preader = qobject_cast<AddrBookThread*>(sender()))
         preader->SetSlotExecutionStatus();
 }
 
 void AddrBookSelectContactsDlg::OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId,
                                            int iParentId, QString strName,
-                                           QTreeWidgetItem** ppnode)
+                                           QTreeWidgetItem** ppnode, int iMemberCount)
 {
     if (iParentId == iGroupId)
         iParentId = 0;
@@ -870,7 +871,8 @@ void AddrBookSelectContactsDlg::OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int
 
     AddrBookGroup group;
     group.m_iID = iGroupId;
-    if (m_plogic)
+    group.m_iMemberCount = iMemberCount;
+    if (iMemberCount < 0 && m_plogic)
         m_plogic->GetGroupInfo(enType, group);
     setNodeProperties(pnode, strName, true, group.m_iMemberCount, leafVariant(pdata));
 }

@@ -127,8 +127,9 @@ private:
     void addGroupsToTree(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<AddrBookGroup*> listGroups,
                          QList<AddrBookRecord>& listRecords, int iLast);
     QTreeWidgetItem* AddRecordNodes(AddrBookRecord record, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    // iMemberCount < 0: the count is asked of the logic.
     void OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId, int iParentId,
-                    QString strName, QTreeWidgetItem** ppnode = nullptr);
+                    QString strName, QTreeWidgetItem** ppnode = nullptr, int iMemberCount = -1);
     GroupIndex* createHashForGroup(QTreeWidgetItem* pnode, QHash<int, QTreeWidgetItem*>* phash,
                                    int iGroupId);
     void setMemoryIndex(_KRVO_EN_PHONEBOOK_MEMORY enType, GroupIndex* pindex);
