@@ -500,6 +500,9 @@ void TestAddrBookThread::tableRead_data()
     QTest::newRow("empty memory") << 4 << 0 << -1 << true << false << 0;
     QTest::newRow("Local root") << 4 << 3 << -1 << true << false << 3;
     QTest::newRow("Local group") << 4 << 3 << 2 << true << false << 2;
+    // More records than one hand-over carries: every one arrives, in the order read.
+    QTest::newRow("Local root, many records") << 4 << 600 << -1 << true << false << 600;
+    QTest::newRow("Local group, many members") << 4 << 600 << 550 << true << false << 550;
     QTest::newRow("empty Local group") << 4 << 3 << 0 << true << false << 0;
     QTest::newRow("SIM") << 0 << 2 << -1 << true << false << 2;
     QTest::newRow("no table") << 4 << 3 << -1 << false << false << 0;
@@ -542,6 +545,7 @@ void TestAddrBookThread::tableRead()
                             .arg(listFields.count());
     }
     QCOMPARE(receiver.m_listEvents, listExpected);
+    QVERIFY(receiver.m_iBlocks <= rows);
     QCOMPARE(transactionBegins(memory), transactionEnds(memory));
     QCOMPARE(table.rowCount(), 0); // the worker never touches the table itself
 }
