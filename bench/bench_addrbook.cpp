@@ -44,7 +44,7 @@
 
 namespace {
 
-constexpr int REPEATS = 3;
+constexpr int REPEATS = 5;
 
 std::u16string utf16(const std::string& strText)
 {
