@@ -17,9 +17,15 @@ HostCommandLine HostCommandLine::Parse(const QCoreApplication& app)
         QStringLiteral("Writes a PNG of the main window to <file> after start-up and exits."),
         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption debugLog(
+        QStringList{QStringLiteral("debug-log")},
+        QStringLiteral("Writes the address book's debug lines to stderr (as QT_LOGGING_RULES="
+                       "\"addrbook.debug=true\" does)."));
+    parser.addOption(debugLog);
     parser.process(app);
 
     HostCommandLine commandLine;
     commandLine.m_strScreenshotFile = parser.value(screenshot);
+    commandLine.m_bDebugLog = parser.isSet(debugLog);
     return commandLine;
 }

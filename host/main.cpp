@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include "CommonUtils.h"
@@ -28,6 +29,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("addrbook-host"));
     const HostCommandLine commandLine = HostCommandLine::Parse(app);
+    // QT_LOGGING_RULES, when set, still has the last word.
+    if (commandLine.m_bDebugLog)
+        QLoggingCategory::setFilterRules(QStringLiteral("addrbook.debug=true"));
 
     // Before the first SDK call: the simulated device reads its folder once.
     HostDataFolder::Prepare();

@@ -303,8 +303,8 @@ public slots:
     void OnAddrBookDeviceReady();
 
     void OnTreeClicked(QTreeWidgetItem* itemwidget);
-    void OnAddContactToTable(int enType, quintptr iData, int iGroupid, int iCurrentRow,
-                             int iColumnCount);
+    void OnAddContactToTable(int enType, const QList<AddrBookRecord>& listRecords, int iGroupid,
+                             int iCurrentRow, int iColumnCount);
     void OnReadFinished();
     void OnHeaderClicked(int iLogicalIndex);
     void OnSplitterMoved(int, int);
@@ -396,6 +396,7 @@ protected:
 
 private:
     friend class TestAddrBookWindow;
+    friend class AddrBookBench;
     friend class TestAddrBookGroups;
     friend class TestAddrBookStatus;
     friend class TestAddrBookMenus;
@@ -446,6 +447,9 @@ private:
     void setNoRecordPreview();
     UITableItem* newCell(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, int iGroupId,
                          const QString& strValue, bool bEditable) const;
+    bool matchesSearchText(const AddrBookRecord& record, int iColumnCount) const;
+    void hideFilledColumns(int iColumnCount);
+    void showNameAcrossTable(int iColumnCount);
 
     static AddrBookDlg* m_pInstance;
 
@@ -510,6 +514,12 @@ private:
     QList<QString> m_listFieldNames;
     bool m_bRightToLeft;
     bool m_bSaveTableState;
+    // Whether the name column of the table whose state was saved spanned its table.
+    bool m_bNameColumnStretched = true;
+    // Whether the running fill has hidden its columns after the name and set them to width 0.
+    bool m_bFillColumnsHidden = false;
+    // From the start of a table's fill until its end was handled.
+    bool m_bFillRunning = false;
     QList<int> m_listColumnWidths;
     int m_iSortColumn;
     Qt::SortOrder m_enSortOrder;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyleOption>
 #include <QTextBrowser>
@@ -24,6 +25,7 @@
 #include "AddrBookLog.h"
 #include "AddrBookLogic.h"
 #include "AddrBookSelectContactsDlg.h"
+#include "AddrBookTableCell.h"
 #include "AddrBookTableWidget.h"
 #include "AddrBookTransaction.h"
 #include "AddrBookUICommon.h"
@@ -50,6 +52,8 @@ constexpr int CELL_ALIGNMENT = Qt::AlignLeft | Qt::AlignBottom;
 
 QString oneLine(const QString& strValue)
 {
+    if (!strValue.contains(QChar(u'\n')))
+        return strValue;
     QString strText = strValue;
     strText.replace(QChar(u'\n'), QChar(u' '));
     return strText;
@@ -76,7 +80,9 @@ void AddrBookDlg::UpdateTableRecords(QTreeWidgetItem* item)
         enType = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->key);
 
     if (m_ptableContacts) {
-        if (m_bSaveTableState)
+        // Until its fill has ended a table's widths are the fill's own (the columns after
+        // the name at 0); the state saved before holds what it would have shown.
+        if (m_bSaveTableState && !m_bFillRunning)
             saveTableState();
         // The replaced table lives on, detached, until the next rebuild: one of its own
         // signals may be what led here.
@@ -98,7 +104,6 @@ void AddrBookDlg::UpdateTableRecords(QTreeWidgetItem* item)
         getColumnCount(m_enTableMemory, iColumns);
         m_ptableContacts->setColumnCount(iColumns);
         m_ptableContacts->setShowGrid(false);
-        m_ptableContacts->horizontalHeader()->setStretchLastSection(true);
         m_ptableContacts->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_ptableContacts->setSelectionMode(QAbstractItemView::ExtendedSelection);
         setNoRecordPreview();
@@ -116,6 +121,9 @@ void AddrBookDlg::saveTableState()
     for (int c = 0; c < m_ptableContacts->columnCount(); ++c)
         m_listColumnWidths.append(m_ptableContacts->columnWidth(c));
     QHeaderView* pHeader = m_ptableContacts->horizontalHeader();
+    // A name column that spans the table carries over as such, not as the width it had.
+    m_bNameColumnStretched = pHeader->count() > 0
+                             && pHeader->sectionResizeMode(0) == QHeaderView::Stretch;
     if (pHeader->isSortIndicatorShown())
         m_iSortColumn = pHeader->sortIndicatorSection();
     m_enSortOrder = pHeader->sortIndicatorOrder();
@@ -126,8 +134,13 @@ void AddrBookDlg::restoreTableState()
 {
     qCDebug(lcAddrBook, "%s: %s: state restored", AddrBookLog::Now().constData(), __func__);
     const int iCount = std::min<int>(m_ptableContacts->columnCount(), m_listColumnWidths.size());
-    for (int c = 0; c < iCount; ++c)
+    QHeaderView* pHeader = m_ptableContacts->horizontalHeader();
+    for (int c = 0; c < iCount; ++c) {
+        if (c == 0 && m_bNameColumnStretched)
+            continue;
+        pHeader->setSectionResizeMode(c, QHeaderView::Interactive);
         m_ptableContacts->setColumnWidth(c, m_listColumnWidths.at(c));
+    }
     m_ptableContacts->horizontalHeader()->setSortIndicator(m_iSortColumn, m_enSortOrder);
     m_bSaveTableState = true;
 }
@@ -207,13 +220,24 @@ void AddrBookDlg::constructTable(_KRVO_EN_PHONEBOOK_MEMORY enType)
     pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pHeader->setTextElideMode(Qt::ElideRight);
     pHeader->setSortIndicatorShown(true);
-    pHeader->setStretchLastSection(true);
+    showNameAcrossTable(iColumns);
     m_ptableContacts->setTabKeyNavigation(false);
     m_ptableContacts->setColumnCount(iColumns);
     m_ptableContacts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Rows are made 16 pixels high as they come; starting there spares re-laying every row.
     m_ptableContacts->verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);
     m_ptableContacts->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
+}
+
+// Stretching the last section would give the room to whichever field comes last (the
+// picture's path on Local) while the columns between stand at width 0. The name takes it
+// instead, unless a width restored from the last table names the name column.
+void AddrBookDlg::showNameAcrossTable(int iColumnCount)
+{
+    QHeaderView* pHeader = m_ptableContacts->horizontalHeader();
+    pHeader->setStretchLastSection(false);
+    if (iColumnCount > 0)
+        pHeader->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 UITableItem* AddrBookDlg::constructTableHeader(int iColumn, const QString& strCaption)
@@ -246,6 +270,8 @@ void AddrBookDlg::startThreadAndUpdateTable(_KRVO_EN_PHONEBOOK_MEMORY enType, in
         m_pOldReadThread->deleteLater();
         m_pOldReadThread = nullptr;
     }
+    m_bFillColumnsHidden = false;
+    m_bFillRunning = true;
     connect(m_pReadThread, &QThread::finished, this, &AddrBookDlg::OnReadFinished);
     connect(m_pReadThread, &AddrBookThread::addContacts, this, &AddrBookDlg::OnAddContactToTable);
 
@@ -261,56 +287,87 @@ void AddrBookDlg::startThreadAndUpdateTable(_KRVO_EN_PHONEBOOK_MEMORY enType, in
 UITableItem* AddrBookDlg::newCell(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, int iGroupId,
                                   const QString& strValue, bool bEditable) const
 {
-    UITableItem* pitem = new UITableItem(strValue);
-    pitem->setData(Qt::TextAlignmentRole, CELL_ALIGNMENT);
+    TableRowData rowData;
+    rowData.iMemory = enType;
+    rowData.iRecordId = iRecordId;
+    rowData.iGroupId = iGroupId;
+    UITableItem* pitem = new AddrBookTableCell(strValue, CELL_ALIGNMENT, rowData);
     if (!bEditable)
         pitem->setFlags(pitem->flags() & ~Qt::ItemIsEditable);
-    TableRowData* pData = new TableRowData;
-    pData->iMemory = enType;
-    pData->iRecordId = iRecordId;
-    pData->iGroupId = iGroupId;
-    SetTableRowData(pitem, pData);
     return pitem;
 }
 
-void AddrBookDlg::OnAddContactToTable(int enType, quintptr iData, int iGroupid, int /*iCurrentRow*/,
-                                      int iColumnCount)
+// Appends the rows of a block of records from the reader, in the order read. The records
+// are the queued call's and go with it, whatever happens to the rows.
+void AddrBookDlg::OnAddContactToTable(int enType, const QList<AddrBookRecord>& listRecords,
+                                      int iGroupid, int /*iCurrentRow*/, int iColumnCount)
 {
-    // The record is this slot's, whatever happens to the row.
-    std::unique_ptr<AddrBookRecord> pRecord(reinterpret_cast<AddrBookRecord*>(iData));
-    if (!pRecord)
-        return;
-    if (m_bDestroying || sender() != m_pReadThread || !m_ptableContacts)
+    if (m_bDestroying || sender() != m_pReadThread || !m_ptableContacts || listRecords.isEmpty())
         return;
 
-    if (m_enReadOperation == ADDRBOOK_OPERATION_SEARCH_TABLE) {
-        if (iColumnCount < 1)
-            return;
-        // A value the record lacks counts as empty, so an empty search text keeps every record.
-        bool bMatch = false;
-        for (int c = 0; c < iColumnCount && !bMatch; ++c)
-            bMatch = pRecord->m_listData.value(c).contains(m_strSearchText, Qt::CaseInsensitive);
-        if (!bMatch)
-            return;
+    QList<const AddrBookRecord*> listShown;
+    listShown.reserve(listRecords.size());
+    for (const AddrBookRecord& record : listRecords) {
+        if (m_enReadOperation != ADDRBOOK_OPERATION_SEARCH_TABLE
+            || matchesSearchText(record, iColumnCount))
+            listShown.append(&record);
     }
+    if (listShown.isEmpty())
+        return;
 
-    const int iRow = m_ptableContacts->rowCount();
-    m_ptableContacts->insertRow(iRow);
-    const auto enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType);
-    for (int c = 0; c < iColumnCount; ++c) {
-        QString strValue = oneLine(pRecord->m_listData.value(c));
-        if (m_bRightToLeft)
-            CommonUtils::ParanthesisCorrectionForHeAndAr(strValue);
-        m_ptableContacts->setItem(iRow, c,
-                                  newCell(enMemory, pRecord->m_iID, iGroupid, strValue, false));
-        if (c > 0) {
-            m_ptableContacts->setColumnHidden(c, true);
-            m_ptableContacts->setColumnWidth(c, 0);
+    const int iColumns = std::max(iColumnCount, 0);
+    if (m_ptableContacts->columnCount() != iColumns)
+        m_ptableContacts->setColumnCount(iColumns);
+    hideFilledColumns(iColumns);
+
+    // Rows are added a block at a time; each is 16 pixels high, the header's default size.
+    const int iFirstRow = m_ptableContacts->rowCount();
+    const int iRows = static_cast<int>(listShown.size());
+    m_ptableContacts->setRowCount(iFirstRow + iRows);
+    if (iColumns == 0)
+        return;
+    QAbstractItemModel* pModel = m_ptableContacts->model();
+    {
+        // The new rows are announced already; one change for the block's cells, not one each.
+        const QSignalBlocker blocker(pModel);
+        const auto enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType);
+        for (int r = 0; r < iRows; ++r) {
+            const AddrBookRecord& record = *listShown.at(r);
+            for (int c = 0; c < iColumns; ++c) {
+                QString strValue = oneLine(record.m_listData.value(c));
+                if (m_bRightToLeft)
+                    CommonUtils::ParanthesisCorrectionForHeAndAr(strValue);
+                m_ptableContacts->setItem(iFirstRow + r, c,
+                                          newCell(enMemory, record.m_iID, iGroupid, strValue, false));
+            }
         }
     }
-    m_ptableContacts->setRowHeight(iRow, ROW_HEIGHT);
-    if (m_ptableContacts->columnCount() != std::max(iColumnCount, 0))
-        m_ptableContacts->setColumnCount(std::max(iColumnCount, 0));
+    emit pModel->dataChanged(pModel->index(iFirstRow, 0),
+                             pModel->index(iFirstRow + iRows - 1, iColumns - 1));
+}
+
+// A search fill keeps a record when one of its first iColumnCount values holds the search
+// text; a value the record lacks counts as empty, so an empty text keeps every record.
+bool AddrBookDlg::matchesSearchText(const AddrBookRecord& record, int iColumnCount) const
+{
+    for (int c = 0; c < iColumnCount; ++c) {
+        if (record.m_listData.value(c).contains(m_strSearchText, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// While a fill runs, the columns after the name are hidden at width 0; done once per fill,
+// at its first row.
+void AddrBookDlg::hideFilledColumns(int iColumnCount)
+{
+    if (m_bFillColumnsHidden)
+        return;
+    m_bFillColumnsHidden = true;
+    for (int c = 1; c < iColumnCount; ++c) {
+        m_ptableContacts->setColumnHidden(c, true);
+        m_ptableContacts->setColumnWidth(c, 0);
+    }
 }
 
 void AddrBookDlg::OnReadFinished()
@@ -320,6 +377,7 @@ void AddrBookDlg::OnReadFinished()
         qCDebug(lcAddrBook, "%s: %s: Do not handle", AddrBookLog::Now().constData(), __func__);
         return;
     }
+    m_bFillRunning = false;
     if (m_ptableContacts) {
         if (m_bSortPreserve)
             restoreTableState();
@@ -365,18 +423,12 @@ void AddrBookDlg::clearTable(AddrBookTableWidget* ptable)
         delete ptable->takeHorizontalHeaderItem(c);
 }
 
-// Frees the rows and their cell records; the table keeps its columns and delegate.
+// Frees the rows and their cells; the table keeps its columns and delegate.
 void AddrBookDlg::clearTableRows(AddrBookTableWidget* ptable)
 {
     if (!ptable)
         return;
-    for (int r = 0; r < ptable->rowCount(); ++r) {
-        for (int c = 0; c < ptable->columnCount(); ++c) {
-            QTableWidgetItem* pitem = ptable->item(r, c);
-            delete GetTableRowData(pitem);
-        }
-    }
-    // Removing the rows deletes their cells in one go.
+    // Removing the rows deletes their cells, and with them their records, in one go.
     ptable->setRowCount(0);
 }
 

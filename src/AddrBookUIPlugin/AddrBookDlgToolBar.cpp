@@ -19,7 +19,6 @@
 #include "HostInterfaceIds.h"
 #include "PBTreeWidget.h"
 #include "SearchLineEdit.h"
-#include "TableRowData.h"
 #include "ToolBarLogic.h"
 
 #define ADDRBOOK_ARG_NULL() AddrBookLog::ArgIsNull(__FILE__, __func__, __LINE__)
@@ -98,23 +97,15 @@ void AddrBookDlgToolBar::RemoveRowsWithout(QTableWidget* ptable, const QString& 
 {
     if (!ptable)
         return;
-    int iRow = 0;
-    while (iRow < ptable->rowCount()) {
-        if (RowContains(ptable, iRow, strText)) {
-            ++iRow;
+    // Runs of adjacent rows go at once, from the bottom up, so the rows below a run are
+    // shifted once per run instead of once per row. Each cell frees its own record.
+    int iRunEnd = ptable->rowCount();
+    for (int iRow = ptable->rowCount() - 1; iRow >= -1; --iRow) {
+        if (iRow >= 0 && !RowContains(ptable, iRow, strText))
             continue;
-        }
-        for (int c = 0; c < ptable->columnCount(); ++c) {
-            QTableWidgetItem* pitem = ptable->item(iRow, c);
-            if (!pitem)
-                continue;
-            bool bIsNumber = false;
-            pitem->data(Qt::UserRole).toULongLong(&bIsNumber);
-            if (bIsNumber)
-                delete GetTableRowData(pitem);
-            delete ptable->takeItem(iRow, c);
-        }
-        ptable->removeRow(iRow);
+        if (iRunEnd - (iRow + 1) > 0)
+            ptable->model()->removeRows(iRow + 1, iRunEnd - (iRow + 1));
+        iRunEnd = iRow;
     }
 }
 

@@ -6,18 +6,36 @@
 #include <QLoggingCategory>
 #include <QTime>
 
-// Every log line of the plug-in goes to this category ("addrbook"), so a host can switch the
-// debug lines off (QT_LOGGING_RULES="addrbook.debug=false"); their arguments are then not
-// even formatted.
+#include <cstdio>
+
+// Every log line of the plug-in goes to this category ("addrbook"). Its debug lines are off
+// unless switched on (QT_LOGGING_RULES="addrbook.debug=true", or the host's --debug-log);
+// while off, their arguments are not even formatted.
 Q_DECLARE_LOGGING_CATEGORY(lcAddrBook)
 
 // The plug-in's log lines: entry and exit of an operation, and every device SDK call
 // before and after with its result (a non-zero result also on the warning channel).
 namespace AddrBookLog {
 
-inline QByteArray Now()
+// The time of a log line, "hh:mm:ss:zzz", formatted without a heap allocation.
+class TimeStamp
 {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz")).toLatin1();
+public:
+    TimeStamp()
+    {
+        const QTime time = QTime::currentTime();
+        std::snprintf(m_szText, sizeof m_szText, "%02d:%02d:%02d:%03d", time.hour(), time.minute(),
+                      time.second(), time.msec());
+    }
+    const char* constData() const { return m_szText; }
+
+private:
+    char m_szText[16];
+};
+
+inline TimeStamp Now()
+{
+    return TimeStamp();
 }
 
 inline const char* BaseName(const char* pszPath)

@@ -7,7 +7,9 @@
 #include "CommonUtils.h"
 #include "krvo_sdk.h"
 
-Q_LOGGING_CATEGORY(lcAddrBook, "addrbook")
+// Debug lines are off unless switched on (the host's --debug-log, or QT_LOGGING_RULES with
+// "addrbook.debug=true"); warnings and errors always show.
+Q_LOGGING_CATEGORY(lcAddrBook, "addrbook", QtWarningMsg)
 
 AddrBookLogic* AddrBookLogic::m_pInstance = nullptr;
 QMutex AddrBookLogic::m_mutexInstance;
@@ -145,8 +147,7 @@ bool AddrBookLogic::GetSystemModeStatus()
 
 bool AddrBookLogic::IsSimValidForPB()
 {
-    const QByteArray now = AddrBookLog::Now();
-    qCDebug(lcAddrBook, "%s : %s : %s : Entered", now.constData(), AddrBookLog::BaseName(__FILE__), __func__);
+    qCDebug(lcAddrBook, "%s : %s : %s : Entered", AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__), __func__);
 
     bool bValid = false;
     int iPinState = 0;

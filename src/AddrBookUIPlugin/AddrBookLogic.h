@@ -1,11 +1,14 @@
 #ifndef ADDRBOOKLOGIC_H
 #define ADDRBOOKLOGIC_H
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 #include "AddrBookTypes.h"
 #include "AddrBookUICommon.h"
@@ -110,6 +113,18 @@ public:
     // Registers the plug-in's own types with Qt's meta-type system (done by Instance()).
     static void RegisterMetaTypes();
 
+    // The one walk over a record set, from its current record on, for the logic and the
+    // workers alike: fnGoOn is asked before each record; fnRecord gets the record (its id
+    // and one value per field, in profile order) and returns whether to go on. The walk
+    // ends there, at the set's end or at the first SDK failure. Returns 0 or that failure.
+    static int WalkRecordSet(void* hRecordSet, const vecfield& listFields,
+                             const std::function<bool()>& fnGoOn,
+                             const std::function<bool(AddrBookRecord&&)>& fnRecord);
+    // One value per field of a single record, appended in profile order; 0 or the SDK's
+    // failure.
+    static int ReadRecordValues(void* hRecord, const vecfield& listFields,
+                                QList<QString>& listValues);
+
 signals:
     void signalSimStatus(bool bUsable);
     void signalNetStatus(bool bUp);
@@ -131,9 +146,6 @@ private:
     void setMobileIndex(int iMobileIndex);
     void dropSimProfileUnlessFor(int iSimType);
     void dropSimProfile();
-    int readRecordSetValues(void* hRecordSet, const vecfield& listFields,
-                            QList<QString>& listValues);
-    int readRecordValues(void* hRecord, const vecfield& listFields, QList<QString>& listValues);
     int walkRecordSet(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecordSet,
                       const vecfield& listFields, bool bCodeNames,
                       QList<AddrBookRecord>& listRecords);

@@ -10,11 +10,23 @@
 #include "AddrBookTransaction.h"
 #include "krvo_sdk.h"
 
-int AddrBookLogic::readRecordSetValues(void* hRecordSet, const vecfield& listFields,
-                                       QList<QString>& listValues)
+namespace {
+
+QList<QByteArray> fieldKeys(const AddrBookLogic::vecfield& listFields)
 {
-    for (const AddrBookField& field : listFields) {
-        const QByteArray key = field.m_strKey.toLatin1();
+    QList<QByteArray> listKeys;
+    listKeys.reserve(listFields.size());
+    for (const AddrBookField& field : listFields)
+        listKeys.append(field.m_strKey.toLatin1());
+    return listKeys;
+}
+
+// One value per field of the set's current record, appended; 0 or the SDK's failure.
+int readRecordSetValues(void* hRecordSet, const QList<QByteArray>& listKeys,
+                        QList<QString>& listValues)
+{
+    listValues.reserve(listValues.size() + listKeys.size());
+    for (const QByteArray& key : listKeys) {
         char16_t* pszValue = nullptr;
         const int iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_GetValue, hRecordSet,
                                          key.constData(), &pszValue);
@@ -27,9 +39,12 @@ int AddrBookLogic::readRecordSetValues(void* hRecordSet, const vecfield& listFie
     return 0;
 }
 
-int AddrBookLogic::readRecordValues(void* hRecord, const vecfield& listFields,
+} // namespace
+
+int AddrBookLogic::ReadRecordValues(void* hRecord, const vecfield& listFields,
                                     QList<QString>& listValues)
 {
+    listValues.reserve(listValues.size() + listFields.size());
     for (const AddrBookField& field : listFields) {
         const QByteArray key = field.m_strKey.toLatin1();
         char16_t* pszValue = nullptr;
@@ -44,19 +59,33 @@ int AddrBookLogic::readRecordValues(void* hRecord, const vecfield& listFields,
     return 0;
 }
 
+int AddrBookLogic::WalkRecordSet(void* hRecordSet, const vecfield& listFields,
+                                 const std::function<bool()>& fnGoOn,
+                                 const std::function<bool(AddrBookRecord&&)>& fnRecord)
+{
+    const QList<QByteArray> listKeys = fieldKeys(listFields);
+    while (fnGoOn()) {
+        AddrBookRecord record;
+        int iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_GetID, hRecordSet, &record.m_iID);
+        if (iResult == 0)
+            iResult = readRecordSetValues(hRecordSet, listKeys, record.m_listData);
+        if (iResult != 0)
+            return iResult;
+        if (!fnRecord(std::move(record)))
+            break;
+        if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveNext, hRecordSet) != 0)
+            break;
+    }
+    return 0;
+}
+
 int AddrBookLogic::walkRecordSet(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecordSet,
                                  const vecfield& listFields, bool bCodeNames,
                                  QList<AddrBookRecord>& listRecords)
 {
     if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveFirst, hRecordSet) != 0)
         return 1;
-
-    do {
-        AddrBookRecord record;
-        if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_GetID, hRecordSet, &record.m_iID) != 0)
-            return 1;
-        if (readRecordSetValues(hRecordSet, listFields, record.m_listData) != 0)
-            return 1;
+    const auto fnAppend = [&](AddrBookRecord&& record) {
         if (bCodeNames) {
             for (int i = 0; i < listFields.size(); ++i) {
                 if (listFields.at(i).m_strKey.compare(QLatin1String("Name"), Qt::CaseInsensitive))
@@ -66,9 +95,10 @@ int AddrBookLogic::walkRecordSet(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecord
                 record.m_listData[i] = strCut;
             }
         }
-        listRecords.append(record);
-    } while (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveNext, hRecordSet) == 0);
-    return 0;
+        listRecords.append(std::move(record));
+        return true;
+    };
+    return WalkRecordSet(hRecordSet, listFields, []() { return true; }, fnAppend) == 0 ? 0 : 1;
 }
 
 int AddrBookLogic::GetRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId,
@@ -87,7 +117,7 @@ int AddrBookLogic::GetRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId,
                  record.Get() ? 1 : 0);
         return 1;
     }
-    return readRecordValues(record.Get(), listFields, listValues) == 0 ? 0 : 1;
+    return ReadRecordValues(record.Get(), listFields, listValues) == 0 ? 0 : 1;
 }
 
 int AddrBookLogic::GetRecordInGroup(QList<AddrBookRecord>& listRecords,
@@ -180,7 +210,7 @@ int AddrBookLogic::getRecordInRoot(QList<AddrBookRecord>& listRecords,
         }
         AddrBookRecord member;
         member.m_iID = pIds[i];
-        if (readRecordValues(record.Get(), listFields, member.m_listData) != 0)
+        if (ReadRecordValues(record.Get(), listFields, member.m_listData) != 0)
             return 1;
         listRecords.append(member);
     }
@@ -271,12 +301,13 @@ QString AddrBookLogic::GetRecordImage(_KRVO_EN_PHONEBOOK_MEMORY enType, QString 
     ADDRBOOK_TRANSACTION(transaction, enType);
     if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveFirst, recordSet.Get()) != 0)
         return QString();
+    const QList<QByteArray> listKeys = fieldKeys(listFields);
     do {
         int iId = 0;
         if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_GetID, recordSet.Get(), &iId) != 0)
             return QString();
         QList<QString> listValues;
-        if (readRecordSetValues(recordSet.Get(), listFields, listValues) != 0)
+        if (readRecordSetValues(recordSet.Get(), listKeys, listValues) != 0)
             continue;
         for (int iIndex : listNumberIndexes) {
             if (!numberMatches(listValues.at(iIndex), strNumber))

@@ -585,8 +585,14 @@ void AddrBookSelectContactsDlg::setTreeColumnWidth(QTreeWidgetItem* pnode)
 {
     if (!m_ptree || !pnode)
         return;
+    // Measured with the tree's font unless the node has one of its own; the tree's metrics
+    // are made once for the thousands of nodes of a load.
     const QVariant font = pnode->data(0, Qt::FontRole);
-    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : m_ptree->font());
+    if (!m_pTreeMetrics || m_fontMeasured != m_ptree->font()) {
+        m_fontMeasured = m_ptree->font();
+        m_pTreeMetrics = std::make_unique<QFontMetrics>(m_fontMeasured);
+    }
+    const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : *m_pTreeMetrics;
     const QString strText = pnode->text(0);
     int iDepth = 0;
     for (QTreeWidgetItem* p = pnode->parent(); p; p = p->parent())
@@ -832,21 +838,18 @@ void AddrBookSelectContactsDlg::addGroupsToTree(_KRVO_EN_PHONEBOOK_MEMORY enType
     ++m_iRunningChains;
 }
 
-void AddrBookSelectContactsDlg::OnAddGroupsToTree(int enType, quintptr group)
+void AddrBookSelectContactsDlg::OnAddGroupsToTree(int enType, const AddrBookGroup& group)
 {
-    AddrBookGroup* pgroup = fromAddress<AddrBookGroup>(group);
-    if (pgroup) {
-        OnAddGroup(static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType), pgroup->m_iID,
-                   pgroup->m_iParentID, pgroup->m_strName);
-    }
+    // The group read hands over the picker's own group, with its member count.
+    OnAddGroup(static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType), group.m_iID, group.m_iParentID,
+               group.m_strName, nullptr, group.m_iMemberCount);
     if (AddrBookThread* preader = qobject_cast<AddrBookThread*>(sender()))
         preader->SetSlotExecutionStatus();
-    delete pgroup;
 }
 
 void AddrBookSelectContactsDlg::OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId,
                                            int iParentId, QString strName,
-                                           QTreeWidgetItem** ppnode)
+                                           QTreeWidgetItem** ppnode, int iMemberCount)
 {
     if (iParentId == iGroupId)
         iParentId = 0;
@@ -876,7 +879,8 @@ void AddrBookSelectContactsDlg::OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int
 
     AddrBookGroup group;
     group.m_iID = iGroupId;
-    if (m_plogic)
+    group.m_iMemberCount = iMemberCount;
+    if (iMemberCount < 0 && m_plogic)
         m_plogic->GetGroupInfo(enType, group);
     setNodeProperties(pnode, strName, true, group.m_iMemberCount, leafVariant(pdata));
     attachWaitingGroups(iGroupId, pnode);
@@ -919,22 +923,21 @@ bool AddrBookSelectContactsDlg::isWithin(const QTreeWidgetItem* pitem,
     return false;
 }
 
-void AddrBookSelectContactsDlg::OnAddGroupContacts(int enType, quintptr group, quintptr record)
+void AddrBookSelectContactsDlg::OnAddGroupContacts(int enType, quintptr group,
+                                                   const AddrBookRecord& record)
 {
     const _KRVO_EN_PHONEBOOK_MEMORY enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType);
     const AddrBookGroup* pgroup = fromAddress<AddrBookGroup>(group);
-    AddrBookRecord* precord = fromAddress<AddrBookRecord>(record);
-    if (pgroup && precord) {
+    if (pgroup) {
         QTreeWidgetItem* pgroupNode = findNode(enMemory, pgroup->m_iID);
-        QTreeWidgetItem* pcontact = AddRecordNodes(*precord, enMemory);
-        if (pgroupNode)
+        QTreeWidgetItem* pcontact = AddRecordNodes(record, enMemory);
+        if (pgroupNode && pcontact)
             pgroupNode->addChild(pcontact);
-        else
+        else if (pcontact)
             deleteNode(pcontact);
     }
     if (AddrBookThread* preader = qobject_cast<AddrBookThread*>(sender()))
         preader->SetSlotExecutionStatus();
-    delete precord;
 }
 
 void AddrBookSelectContactsDlg::OnGroupReadFinished()
@@ -991,27 +994,21 @@ void AddrBookSelectContactsDlg::OnContactsReadFinished()
         SetPrerecordSet(m_bMulti, m_listPreselected);
 }
 
-void AddrBookSelectContactsDlg::OnAddContactToTree(int enType, quintptr record, quintptr node,
-                                                   int iIndex)
+void AddrBookSelectContactsDlg::OnAddContactToTree(int enType, const AddrBookRecord& record,
+                                                   quintptr node, int iIndex)
 {
     const _KRVO_EN_PHONEBOOK_MEMORY enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(enType);
-    AddrBookRecord* precord = fromAddress<AddrBookRecord>(record);
     QTreeWidgetItem* pmemoryNode = fromAddress<QTreeWidgetItem>(node);
     SC_Hash_Group_Node* pentry = findIndexEntry(enMemory, 0);
-    if (precord) {
-        QTreeWidgetItem* pcontact = AddRecordNodes(*precord, enMemory);
-        // Results of a reader whose node a newer one replaced name the old node: dropped.
-        if (pcontact && pmemoryNode && pentry && pentry->m_phashContacts
-            && pentry->m_pnode == pmemoryNode) {
-            pentry->m_phashContacts->insert(precord->m_iID, pcontact);
+    // Results of a reader whose node a newer one replaced name the old node: dropped.
+    if (pmemoryNode && pentry && pentry->m_phashContacts && pentry->m_pnode == pmemoryNode) {
+        if (QTreeWidgetItem* pcontact = AddRecordNodes(record, enMemory)) {
+            pentry->m_phashContacts->insert(record.m_iID, pcontact);
             pmemoryNode->insertChild(std::min(iIndex, pmemoryNode->childCount()), pcontact);
-        } else {
-            deleteNode(pcontact);
         }
     }
     if (AddrBookThread* preader = qobject_cast<AddrBookThread*>(sender()))
         preader->SetSlotExecutionStatus();
-    delete precord;
 }
 
 void AddrBookSelectContactsDlg::OnReadFinished()

@@ -1,6 +1,10 @@
 #ifndef ADDRBOOKSELECTCONTACTSDLG_H
 #define ADDRBOOKSELECTCONTACTSDLG_H
 
+#include <memory>
+
+#include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -90,13 +94,14 @@ public slots:
     void OnGroupReadFinished();
     void OnContactsReadFinished();
     void OnReadFinished();
-    void OnAddContactToTree(int enType, quintptr record, quintptr node, int iIndex);
-    void OnAddGroupsToTree(int enType, quintptr group);
-    void OnAddGroupContacts(int enType, quintptr group, quintptr record);
+    void OnAddContactToTree(int enType, const AddrBookRecord& record, quintptr node, int iIndex);
+    void OnAddGroupsToTree(int enType, const AddrBookGroup& group);
+    void OnAddGroupContacts(int enType, quintptr group, const AddrBookRecord& record);
     void OnAddContactsToTree(int iIndex);
 
 private:
     Q_DISABLE_COPY(AddrBookSelectContactsDlg)
+    friend class AddrBookBench;
 
     // Building the dialog
     bool createCommonUIElements();
@@ -125,8 +130,9 @@ private:
     QTreeWidgetItem* AddRecordNodes(AddrBookRecord record, _KRVO_EN_PHONEBOOK_MEMORY enType);
     static QString contactNumber(const QList<AddrBookField>& listFields,
                                  const AddrBookRecord& record);
+    // iMemberCount < 0: the count is asked of the logic.
     void OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId, int iParentId,
-                    QString strName, QTreeWidgetItem** ppnode = nullptr);
+                    QString strName, QTreeWidgetItem** ppnode = nullptr, int iMemberCount = -1);
     void attachWaitingGroups(int iParentId, QTreeWidgetItem* pparent);
     void attachWaitingGroupsToLocal();
     static bool isWithin(const QTreeWidgetItem* pitem, const QTreeWidgetItem* pancestor);
@@ -202,6 +208,9 @@ private:
     QList<QString> m_listLocalCaptionIds;
     bool m_bMulti;
     int m_iRunningChains;
+    // The tree's font metrics, for the column width, and the font they were made from.
+    std::unique_ptr<QFontMetrics> m_pTreeMetrics;
+    QFont m_fontMeasured;
     AddrBookThread* m_pgroupReader;
     AddrBookThread* m_psimReader;
     AddrBookThread* m_pdeviceReader;

@@ -7,7 +7,6 @@
 
 #include "AddrBookLog.h"
 #include "AddrBookSdkHandle.h"
-#include "AddrBookSdkText.h"
 #include "AddrBookTransaction.h"
 #include "CommonUtils.h"
 #include "krvo_sdk.h"
@@ -18,6 +17,9 @@ namespace {
 constexpr int kTransactionRenewal = 200;
 // Pause after each answered batch record, in microseconds.
 constexpr unsigned long kRecordPauseMicroseconds = 500;
+// The table read hands its records over in blocks of this many: one queued call per block
+// instead of one per record.
+constexpr int kReportBlockSize = 256;
 
 const char* sourceFile()
 {
@@ -35,7 +37,9 @@ quintptr addressOf(T* pobject)
 AddrBookThread::AddrBookThread()
     : QThread(nullptr), m_enOperation(ADDRBOOK_OPERATION_NONE), m_enType(PB_MEM_LOCAL),
       m_iGroupId(0), m_ptable(nullptr), m_pnode(nullptr), m_bStop(false),
-      m_enFrom(PB_MEM_LOCAL), m_enTo(PB_MEM_LOCAL), m_bSlotAnswered(false)
+      m_enFrom(PB_MEM_LOCAL), m_enTo(PB_MEM_LOCAL), m_bSlotAnswered(false),
+      m_enReportMemory(PB_MEM_LOCAL), m_iReportGroupId(0), m_iReportFirstRow(0),
+      m_iReportColumnCount(0)
 {
 }
 
@@ -374,6 +378,7 @@ void AddrBookThread::readTable()
     ADDRBOOK_TRANSACTION(transaction, m_enType);
     QList<AddrBookRecord> listRecords;
     readRecords(m_enType, m_iGroupId, listRecords, true);
+    flushReportedRecords();
 }
 
 void AddrBookThread::readNodes()
@@ -384,12 +389,12 @@ void AddrBookThread::readNodes()
         return;
     QList<AddrBookRecord> listRecords;
     plogic->GetRecordInGroup(listRecords, m_enType, 0);
-    for (int i = 0; i < listRecords.count() && !mustLeaveRead(); ++i) {
-        emit signalAddSimOrNvTreeNodes(m_enType, addressOf(new AddrBookRecord(listRecords.at(i))),
-                                       addressOf(m_pnode), i);
-    }
+    for (int i = 0; i < listRecords.count() && !mustLeaveRead(); ++i)
+        emit signalAddSimOrNvTreeNodes(m_enType, listRecords.at(i), addressOf(m_pnode), i);
 }
 
+// The members come from the Local records the picker read just before (looked up by id),
+// not from the SDK again; a member that read did not have is read by its id.
 void AddrBookThread::readGroups()
 {
     ADDRBOOK_LOG_SCOPE();
@@ -397,41 +402,79 @@ void AddrBookThread::readGroups()
     AddrBookLogic* plogic = AddrBookLogic::Instance();
     if (!plogic || m_listGroups.isEmpty() || m_bStop)
         return;
+    QHash<int, int> hashLocalIndex;
+    hashLocalIndex.reserve(m_listLocalRecords.size());
+    for (int i = 0; i < m_listLocalRecords.size(); ++i)
+        hashLocalIndex.insert(m_listLocalRecords.at(i).m_iID, i);
+
+    ADDRBOOK_HANDLE(groupSet, KRVO_PBSrv_AddrGroupSet_Release);
+    {
+        ADDRBOOK_TRANSACTION(transaction, PB_MEM_LOCAL);
+        ADDRBOOK_SDK(KRVO_PBSrv_GetGroupList, PB_MEM_LOCAL, groupSet.Out());
+    }
+    QSet<int> setGrouped;
     for (AddrBookGroup* pgroup : std::as_const(m_listGroups)) {
         if (mustLeaveRead())
             break;
-        readGroupMembers(plogic, pgroup);
+        readGroupMembers(plogic, groupSet.Get(), pgroup, hashLocalIndex, setGrouped);
     }
+    removeLocalRecords(setGrouped);
 }
 
-void AddrBookThread::readGroupMembers(AddrBookLogic* plogic, AddrBookGroup* pgroup)
+void AddrBookThread::readGroupMembers(AddrBookLogic* plogic, void* hGroupSet, AddrBookGroup* pgroup,
+                                      const QHash<int, int>& hashLocalIndex, QSet<int>& setGrouped)
 {
     if (!pgroup) {
         AddrBookLog::ArgIsNull(__FILE__, __func__, __LINE__);
         return;
     }
-    QList<AddrBookRecord> listMembers;
-    plogic->GetRecordInGroup(listMembers, PB_MEM_LOCAL, pgroup->m_iID);
+    const QList<int> listMemberIds = groupMemberIds(hGroupSet, pgroup->m_iID);
     if (!CommonUtils::IsShuttingDown())
-        emit signalAddGroupsToTree(m_enType, addressOf(new AddrBookGroup(*pgroup)));
-    for (const AddrBookRecord& member : std::as_const(listMembers)) {
+        emit signalAddGroupsToTree(m_enType, *pgroup);
+    for (int iMemberId : listMemberIds) {
         // A shutdown only silences the signals here; the group loop ends at its next check.
         if (m_bStop)
             return;
-        removeLocalRecord(member.m_iID);
-        if (!CommonUtils::IsShuttingDown()) {
-            emit signalAddContactGroups(m_enType, addressOf(pgroup),
-                                        addressOf(new AddrBookRecord(member)));
+        AddrBookRecord member;
+        const int iIndex = hashLocalIndex.value(iMemberId, -1);
+        if (iIndex >= 0) {
+            member = m_listLocalRecords.at(iIndex);
+        } else {
+            member.m_iID = iMemberId;
+            if (plogic->GetRecord(PB_MEM_LOCAL, iMemberId, member.m_listData) != 0)
+                continue;
         }
+        setGrouped.insert(iMemberId);
+        if (!CommonUtils::IsShuttingDown())
+            emit signalAddContactGroups(m_enType, addressOf(pgroup), member);
     }
 }
 
-void AddrBookThread::removeLocalRecord(int iRecordId)
+// The ids of the group's members, in the SDK's order; none when the SDK has no list.
+QList<int> AddrBookThread::groupMemberIds(void* hGroupSet, int iGroupId)
 {
-    for (int i = m_listLocalRecords.count() - 1; i >= 0; --i) {
-        if (m_listLocalRecords.at(i).m_iID == iRecordId)
-            m_listLocalRecords.removeAt(i);
-    }
+    QList<int> listIds;
+    if (!hGroupSet)
+        return listIds;
+    int iCount = 0;
+    int* piIds = nullptr;
+    ADDRBOOK_TRANSACTION(transaction, PB_MEM_LOCAL);
+    if (ADDRBOOK_SDK(KRVO_PBSrv_AddrGroupSet_GetAddrInGroupByID, hGroupSet, iGroupId, &iCount,
+                     &piIds) != 0 || !piIds)
+        return listIds;
+    listIds.reserve(iCount);
+    for (int i = 0; i < iCount; ++i)
+        listIds.append(piIds[i]);
+    return listIds;
+}
+
+// Keeps the order of the records left.
+void AddrBookThread::removeLocalRecords(const QSet<int>& setIds)
+{
+    if (setIds.isEmpty())
+        return;
+    m_listLocalRecords.removeIf(
+        [&setIds](const AddrBookRecord& record) { return setIds.contains(record.m_iID); });
 }
 
 void AddrBookThread::listUngrouped()
@@ -496,30 +539,22 @@ int AddrBookThread::walkRecordSet(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecor
 {
     const int iColumnCount = static_cast<int>(listFields.count());
     int iRow = 0;
-    while (!QCoreApplication::closingDown()) {
-        AddrBookRecord record;
-        int iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_GetID, hRecordSet, &record.m_iID);
-        for (int f = 0; iResult == 0 && f < iColumnCount; ++f) {
-            const QByteArray key = listFields.at(f).m_strKey.toLatin1();
-            char16_t* pszValue = nullptr;
-            iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_GetValue, hRecordSet,
-                                   key.constData(), &pszValue);
-            const QString strValue = AddrBookSdkText::Take(pszValue);
-            if (iResult == 0)
-                record.m_listData.append(strValue);
-        }
-        if (iResult != 0)
-            return iResult;
-        listRecords.append(record);
+    bool bStopped = false;
+    const auto fnTake = [&](AddrBookRecord&& record) {
+        // A reported record goes to the receiver only; nobody reads the list of a table read.
         if (bReport)
-            reportRecord(enType, record, 0, iRow, iColumnCount);
+            reportRecord(enType, std::move(record), 0, iRow, iColumnCount);
+        else
+            listRecords.append(std::move(record));
         ++iRow;
-        if (m_bStop)
-            return 1;
-        if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveNext, hRecordSet) != 0)
-            break;
-    }
-    return 0;
+        bStopped = m_bStop;
+        return !bStopped;
+    };
+    const int iResult = AddrBookLogic::WalkRecordSet(
+        hRecordSet, listFields, []() { return !QCoreApplication::closingDown(); }, fnTake);
+    if (iResult != 0)
+        return iResult;
+    return bStopped ? 1 : 0;
 }
 
 int AddrBookThread::readGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId,
@@ -565,31 +600,47 @@ int AddrBookThread::readRecordsById(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroup
         record.m_iID = 0;
         if (recordHandle.Get()) {
             record.m_iID = piIds[i];
-            for (int f = 0; iResult == 0 && f < iColumnCount; ++f) {
-                const QByteArray key = listFields.at(f).m_strKey.toLatin1();
-                char16_t* pszValue = nullptr;
-                iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecord_GetValue, recordHandle.Get(),
-                                       key.constData(), &pszValue);
-                const QString strValue = AddrBookSdkText::Take(pszValue);
-                if (iResult == 0)
-                    record.m_listData.append(strValue);
-            }
+            iResult = AddrBookLogic::ReadRecordValues(recordHandle.Get(), listFields,
+                                                      record.m_listData);
             if (iResult != 0)
                 return iResult;
         }
-        listRecords.append(record);
         if (bReport)
-            reportRecord(enType, record, iGroupId, i, iColumnCount);
+            reportRecord(enType, std::move(record), iGroupId, i, iColumnCount);
+        else
+            listRecords.append(std::move(record));
         if (m_bStop)
             return 1;
     }
     return 0;
 }
 
-void AddrBookThread::reportRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, const AddrBookRecord& record,
+void AddrBookThread::reportRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, AddrBookRecord&& record,
                                   int iGroupId, int iRow, int iColumnCount)
 {
     if (CommonUtils::IsShuttingDown())
         return;
-    emit addContacts(enType, addressOf(new AddrBookRecord(record)), iGroupId, iRow, iColumnCount);
+    if (m_listReportBlock.isEmpty()) {
+        m_listReportBlock.reserve(kReportBlockSize);
+        m_enReportMemory = enType;
+        m_iReportGroupId = iGroupId;
+        m_iReportFirstRow = iRow;
+        m_iReportColumnCount = iColumnCount;
+    }
+    m_listReportBlock.append(std::move(record));
+    // A stopped reader's block is handed over at once: its receiver drops it by its sender.
+    if (m_listReportBlock.size() >= kReportBlockSize || m_bStop)
+        flushReportedRecords();
+}
+
+void AddrBookThread::flushReportedRecords()
+{
+    if (m_listReportBlock.isEmpty())
+        return;
+    QList<AddrBookRecord> listBlock;
+    listBlock.swap(m_listReportBlock);
+    if (CommonUtils::IsShuttingDown())
+        return;
+    emit addContacts(m_enReportMemory, listBlock, m_iReportGroupId, m_iReportFirstRow,
+                     m_iReportColumnCount);
 }

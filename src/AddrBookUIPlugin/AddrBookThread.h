@@ -1,6 +1,7 @@
 #ifndef ADDRBOOKTHREAD_H
 #define ADDRBOOKTHREAD_H
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QThread>
@@ -23,8 +24,9 @@ class QTreeWidgetItem;
 // and called SetSlotExecutionStatus(). Every result must be answered exactly once.
 // Read jobs (table, picker nodes, groups, ungrouped, Local) stream without waiting.
 //
-// Record and group copies travel as heap objects whose address is a quintptr argument;
-// the receiving slot owns and deletes them. The picker's own groups travel back by
+// Record and group copies travel by value in the signals, so a copy is freed with its
+// queued call also when the receiver is gone before it arrives. The table read hands its
+// records over in blocks, in the order read. The picker's own groups travel back by
 // address and stay the picker's.
 //
 // The Set operations and start() are called on the owner's thread while the worker is not
@@ -66,10 +68,13 @@ signals:
     void delResult(bool bOk, int iRecordId);
     void addResult(bool bOk, quintptr record);
     void moveResult(bool bOk, quintptr record);
-    void addContacts(int enType, quintptr record, int iGroupId, int iRow, int iColumnCount);
-    void signalAddSimOrNvTreeNodes(int enType, quintptr record, quintptr node, int iIndex);
-    void signalAddGroupsToTree(int enType, quintptr group);
-    void signalAddContactGroups(int enType, quintptr group, quintptr record);
+    // Records iFirstRow, iFirstRow + 1, ... of the read.
+    void addContacts(int enType, const QList<AddrBookRecord>& listRecords, int iGroupId,
+                     int iFirstRow, int iColumnCount);
+    void signalAddSimOrNvTreeNodes(int enType, const AddrBookRecord& record, quintptr node,
+                                   int iIndex);
+    void signalAddGroupsToTree(int enType, const AddrBookGroup& group);
+    void signalAddContactGroups(int enType, quintptr group, const AddrBookRecord& record);
     void signalAddContactsToTree(int iIndex);
 
 protected:
@@ -97,11 +102,13 @@ private:
     void readTable();
     void readNodes();
     void readGroups();
-    void readGroupMembers(AddrBookLogic* plogic, AddrBookGroup* pgroup);
+    void readGroupMembers(AddrBookLogic* plogic, void* hGroupSet, AddrBookGroup* pgroup,
+                          const QHash<int, int>& hashLocalIndex, QSet<int>& setGrouped);
+    QList<int> groupMemberIds(void* hGroupSet, int iGroupId);
     void listUngrouped();
     void readLocal();
     bool mustLeaveRead() const;
-    void removeLocalRecord(int iRecordId);
+    void removeLocalRecords(const QSet<int>& setIds);
 
     // The worker's record reader; reports every record with addContacts when bReport.
     int readRecords(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId,
@@ -117,8 +124,9 @@ private:
     int readRecordsById(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId, int iCount,
                         const int* piIds, const AddrBookLogic::vecfield& listFields,
                         QList<AddrBookRecord>& listRecords, bool bReport);
-    void reportRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, const AddrBookRecord& record,
-                      int iGroupId, int iRow, int iColumnCount);
+    void reportRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, AddrBookRecord&& record, int iGroupId,
+                      int iRow, int iColumnCount);
+    void flushReportedRecords();
 
     _ADDRBOOK_OPERATION_TYPE m_enOperation;
     QList<AddrBookRecord> m_listRecords;
@@ -141,6 +149,12 @@ private:
     // Set by SetSlotExecutionStatus() under m_mutex, so that a spurious wake-up does not
     // advance the batch.
     bool m_bSlotAnswered;
+    // Records of the table read not yet handed over, and what their block is sent with.
+    QList<AddrBookRecord> m_listReportBlock;
+    _KRVO_EN_PHONEBOOK_MEMORY m_enReportMemory;
+    int m_iReportGroupId;
+    int m_iReportFirstRow;
+    int m_iReportColumnCount;
 };
 
 #endif

@@ -211,7 +211,13 @@ void AddrBookWaitingDlg::UpDateLabel(int iDone, int iTotal)
         ? QString::number(iDone) + QLatin1Char('/') + QString::number(iTotal)
         : QString();
     m_pCounterLabel->setText(strCounter);
-    m_pDialog->repaint();
+    // Painting at once for every record of a batch would cost more than the record; the
+    // label's own update shows the counter at the next paint in between.
+    const bool bFirstOrLast = iDone == 0 || iDone == iTotal || !m_timerRepaint.isValid();
+    if (bFirstOrLast || m_timerRepaint.elapsed() >= kRepaintIntervalMs) {
+        m_pDialog->repaint();
+        m_timerRepaint.start();
+    }
 }
 
 void AddrBookWaitingDlg::UpDateProgress(int iDone, int iTotal)

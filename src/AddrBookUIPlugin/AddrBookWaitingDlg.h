@@ -2,6 +2,7 @@
 #define ADDRBOOKWAITINGDLG_H
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -77,6 +78,9 @@ private:
     int m_iTotal;
     QPointer<QPushButton> m_pCancelButton;
     bool m_bCancelled;
+    // Since the dialog was last painted at once.
+    QElapsedTimer m_timerRepaint;
+    static constexpr qint64 kRepaintIntervalMs = 50;
 };
 
 #endif

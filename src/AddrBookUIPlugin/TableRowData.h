@@ -7,7 +7,8 @@
 #include "AddrBookTypes.h"
 
 // The record every cell of the contact table keeps under Qt::UserRole, as an address-sized
-// integer: which record of which memory the cell's row shows. The table owns it.
+// integer: which record of which memory the cell's row shows. The cell owns it
+// (AddrBookTableCell).
 struct TableRowData {
     int iMemory = PB_MEM_LOCAL;
     int iRecordId = -1;

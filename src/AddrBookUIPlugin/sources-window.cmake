@@ -11,6 +11,8 @@ list(APPEND ADDRBOOK_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookTableWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookTableWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UITableItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/AddrBookTableCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/AddrBookTableCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UITableItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/TableDelegate.cpp)

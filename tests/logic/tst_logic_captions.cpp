@@ -1,6 +1,8 @@
 // Captions of the SIM and card-memory tree nodes.
+#include <QLoggingCategory>
 #include <QtTest>
 
+#include "AddrBookLog.h"
 #include "AddrBookLogicTestEnv.h"
 #include "AddrBookUICommon.h"
 #include "Change.h"
@@ -76,10 +78,21 @@ private slots:
     void nodeTextOfOtherMemories()
     {
         QCOMPARE(AddrBookUICommon::GetNodeText(PB_MEM_ME), Change::tr("IDS_NV", "AddrBookUIPlugin"));
+        QCOMPARE(AddrBookUICommon::GetNodeText(PB_MEM_LOCAL), QString());
+    }
+
+    // Debug lines are off by default; switched on, the line is the prescribed one.
+    void debugLinesSwitchedOn()
+    {
+        QVERIFY(!lcAddrBook().isDebugEnabled());
+        QVERIFY(lcAddrBook().isWarningEnabled());
+        QLoggingCategory::setFilterRules(QStringLiteral("addrbook.debug=true"));
         QTest::ignoreMessage(QtDebugMsg,
                              "QString AddrBookUICommon::GetNodeText(ADDRBOOK_TYPE enType) "
                              "compilation fix in qt");
         QCOMPARE(AddrBookUICommon::GetNodeText(PB_MEM_LOCAL), QString());
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(!lcAddrBook().isDebugEnabled());
     }
 
 private:

@@ -19,6 +19,7 @@
 #include "HostInterfaceIds.h"
 #include "PBTreeWidget.h"
 #include "SearchLineEdit.h"
+#include "TableRowData.h"
 #include "Startup.h"
 
 using EntryStates = QMap<QString, bool>;
@@ -741,17 +742,54 @@ private slots:
         QCOMPARE(tableNames().size(), 4);
     }
 
-    void inPlaceFilterFreesRowRecords()
+    // Every cell frees its own row record, whichever way the cells go (LeakSanitizer tells);
+    // the cells left keep naming their records.
+    void cellsFreeTheirRecords_data()
     {
+        QTest::addColumn<QString>("removal");
+        QTest::newRow("in-place filter, then no columns") << "filter";
+        QTest::newRow("columns removed") << "columns";
+        QTest::newRow("one row removed") << "row";
+        QTest::newRow("table cleared by Qt") << "clear";
+        QTest::newRow("cell replaced") << "replace";
+    }
+
+    void cellsFreeTheirRecords()
+    {
+        QFETCH(QString, removal);
         seedMemories();
         QVERIFY(buildWindow());
         AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
         QVERIFY(ptable->columnCount() > 1);
-        m_pWindow->updateTable("an");
-        QCOMPARE(tableNames(), QStringList{"Anna"});
-        ptable->setColumnCount(0);
-        m_pWindow->updateTable("an");
-        QCOMPARE(ptable->rowCount(), 0);
+        QStringList listLeft = tableNames();
+        if (removal == "filter") {
+            m_pWindow->updateTable("an");
+            QCOMPARE(tableNames(), QStringList{"Anna"});
+            listLeft = tableNames();
+            ptable->setColumnCount(0);
+            m_pWindow->updateTable("an");
+            QCOMPARE(ptable->rowCount(), 0);
+            listLeft.clear();
+        } else if (removal == "columns") {
+            ptable->setColumnCount(1);
+        } else if (removal == "row") {
+            ptable->removeRow(0);
+            listLeft.removeFirst();
+        } else if (removal == "clear") {
+            ptable->clear();
+            QCOMPARE(ptable->item(0, 0), nullptr);
+            listLeft.clear();
+        } else {
+            ptable->setItem(0, 1, new QTableWidgetItem("other"));
+        }
+        for (int r = 0; r < ptable->rowCount() && !listLeft.isEmpty(); ++r) {
+            const TableRowData* pData = GetTableRowData(ptable->item(r, 0));
+            QVERIFY(pData);
+            QCOMPARE(pData->iMemory, int(PB_MEM_LOCAL));
+            QList<QString> listValues;
+            QCOMPARE(AddrBookLogic::Instance()->GetRecord(PB_MEM_LOCAL, pData->iRecordId, listValues), 0);
+            QCOMPARE(listValues.value(0), listLeft.at(r));
+        }
     }
 
     // ---- Shortcuts ---------------------------------------------------------------------

@@ -1,11 +1,12 @@
 # cmake -DHOST=<addrbook-host> -DWORK_DIR=<folder> -P CheckHostScreenshot.cmake
 # Starts the host off-screen on an empty data folder with --screenshot and checks that it
-# exits with 0 after writing a PNG file, having laid out its data folder.
+# exits with 0 after writing a PNG file, having laid out its data folder, and that its start-up
+# is quiet: no debug lines (they are off by default) and no refused maximum widget size.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(shot "${WORK_DIR}/screenshot.png")
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=KRVO_DATA_DIR --unset=ADDRBOOK_APP_DIR
+  COMMAND ${CMAKE_COMMAND} -E env --unset=KRVO_DATA_DIR --unset=ADDRBOOK_APP_DIR --unset=QT_LOGGING_RULES
           QT_QPA_PLATFORM=offscreen ADDRBOOK_HOST_DATA_DIR=${WORK_DIR}/data
           ${HOST} --screenshot ${shot}
   RESULT_VARIABLE result
@@ -27,4 +28,11 @@ if(NOT EXISTS "${WORK_DIR}/data/device/device.ini")
 endif()
 if(NOT IS_DIRECTORY "${WORK_DIR}/data/device/OnlineUpdate/UpdateInfo")
   message(FATAL_ERROR "the update agent's folder is missing after the first start")
+endif()
+file(READ "${WORK_DIR}/host.log" log)
+if(log MATCHES "setMaximumSize")
+  message(FATAL_ERROR "a widget's maximum size was refused at start-up; see ${WORK_DIR}/host.log")
+endif()
+if(log MATCHES " Enter\n")
+  message(FATAL_ERROR "debug lines at start-up although they are off; see ${WORK_DIR}/host.log")
 endif()

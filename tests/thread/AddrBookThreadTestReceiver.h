@@ -11,7 +11,7 @@
 #include "CommonUtils.h"
 
 // Stands in for the window and the picker on the GUI thread: takes every signal of a
-// worker, frees the heap copies it carries, answers each with SetSlotExecutionStatus() the
+// worker, frees the heap copies of the batch results, answers each with SetSlotExecutionStatus() the
 // way the window does, and writes down what arrived.
 class AddrBookThreadTestReceiver : public QObject
 {
@@ -55,6 +55,8 @@ public:
     QList<quintptr> m_listGroupAddresses;
     bool m_bFinished = false;
     int m_iSignals = 0;
+    // Blocks of table rows received.
+    int m_iBlocks = 0;
 
 public slots:
     void OnDelResult(bool bOk, int iRecordId) { answerBatch(bOk, iRecordId, QList<QString>()); }
@@ -63,53 +65,50 @@ public slots:
 
     void OnMoveResult(bool bOk, quintptr record) { answerBatch(bOk, record); }
 
-    void OnAddContacts(int enType, quintptr record, int iGroupId, int iRow, int iColumnCount)
+    // One event per record of the block, as the rows are numbered in the read.
+    void OnAddContacts(int enType, const QList<AddrBookRecord>& listRecords, int iGroupId,
+                       int iFirstRow, int iColumnCount)
     {
         ++m_iSignals;
-        AddrBookRecord* precord = reinterpret_cast<AddrBookRecord*>(record);
-        m_listEvents << QStringLiteral("row %1 %2 %3 %4 %5")
-                            .arg(enType)
-                            .arg(precord ? precord->m_iID : -2)
-                            .arg(iGroupId)
-                            .arg(iRow)
-                            .arg(iColumnCount);
-        delete precord;
+        ++m_iBlocks;
+        for (int i = 0; i < listRecords.size(); ++i) {
+            m_listEvents << QStringLiteral("row %1 %2 %3 %4 %5")
+                                .arg(enType)
+                                .arg(listRecords.at(i).m_iID)
+                                .arg(iGroupId)
+                                .arg(iFirstRow + i)
+                                .arg(iColumnCount);
+        }
     }
 
-    void OnAddSimOrNvTreeNode(int enType, quintptr record, quintptr node, int iIndex)
+    void OnAddSimOrNvTreeNode(int enType, const AddrBookRecord& record, quintptr node, int iIndex)
     {
         ++m_iSignals;
-        AddrBookRecord* precord = reinterpret_cast<AddrBookRecord*>(record);
         m_listEvents << QStringLiteral("node %1 %2 %3 %4")
                             .arg(enType)
-                            .arg(precord ? precord->m_iID : -2)
+                            .arg(record.m_iID)
                             .arg(node)
                             .arg(iIndex);
         m_pthread->SetSlotExecutionStatus();
-        delete precord;
     }
 
-    void OnAddGroupToTree(int /*enType*/, quintptr group)
+    void OnAddGroupToTree(int /*enType*/, const AddrBookGroup& group)
     {
         ++m_iSignals;
-        AddrBookGroup* pgroup = reinterpret_cast<AddrBookGroup*>(group);
-        m_listEvents << QStringLiteral("group %1").arg(pgroup ? pgroup->m_strName : "null");
+        m_listEvents << QStringLiteral("group %1").arg(group.m_strName);
         m_pthread->SetSlotExecutionStatus();
-        delete pgroup;
     }
 
-    void OnAddContactGroup(int /*enType*/, quintptr group, quintptr record)
+    void OnAddContactGroup(int /*enType*/, quintptr group, const AddrBookRecord& record)
     {
         ++m_iSignals;
         // The group is the caller's own object: read, never freed here.
         const AddrBookGroup* pgroup = reinterpret_cast<const AddrBookGroup*>(group);
-        AddrBookRecord* precord = reinterpret_cast<AddrBookRecord*>(record);
         m_listGroupAddresses << group;
         m_listEvents << QStringLiteral("member %1 %2")
                             .arg(pgroup ? pgroup->m_strName : "null")
-                            .arg(precord ? precord->m_iID : -2);
+                            .arg(record.m_iID);
         m_pthread->SetSlotExecutionStatus();
-        delete precord;
     }
 
     void OnAddContactToTree(int iIndex)

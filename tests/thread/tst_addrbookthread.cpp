@@ -1,4 +1,5 @@
 // The worker thread against the simulated device SDK in a temporary data folder.
+#include <QLoggingCategory>
 #include <QDir>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -313,10 +314,13 @@ void TestAddrBookThread::shutdownLeavesBatchWithoutWaiting()
     if (shutdownAt < 0)
         CommonUtils::SetShuttingDown(true);
     g_iShutdownAtRecord = shutdownAt;
+    // The hook needs the debug lines, which are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("addrbook.debug=true"));
     g_pfnPreviousHandler = qInstallMessageHandler(shutdownAtRecordHandler);
 
     const bool bEnded = runToEnd(thread, receiver);
     qInstallMessageHandler(g_pfnPreviousHandler);
+    QLoggingCategory::setFilterRules(QString());
     g_iShutdownAtRecord = -1;
     CommonUtils::SetShuttingDown(false);
     QVERIFY(bEnded);
@@ -496,6 +500,9 @@ void TestAddrBookThread::tableRead_data()
     QTest::newRow("empty memory") << 4 << 0 << -1 << true << false << 0;
     QTest::newRow("Local root") << 4 << 3 << -1 << true << false << 3;
     QTest::newRow("Local group") << 4 << 3 << 2 << true << false << 2;
+    // More records than one hand-over carries: every one arrives, in the order read.
+    QTest::newRow("Local root, many records") << 4 << 600 << -1 << true << false << 600;
+    QTest::newRow("Local group, many members") << 4 << 600 << 550 << true << false << 550;
     QTest::newRow("empty Local group") << 4 << 3 << 0 << true << false << 0;
     QTest::newRow("SIM") << 0 << 2 << -1 << true << false << 2;
     QTest::newRow("no table") << 4 << 3 << -1 << false << false << 0;
@@ -538,6 +545,7 @@ void TestAddrBookThread::tableRead()
                             .arg(listFields.count());
     }
     QCOMPARE(receiver.m_listEvents, listExpected);
+    QVERIFY(receiver.m_iBlocks <= rows);
     QCOMPARE(transactionBegins(memory), transactionEnds(memory));
     QCOMPARE(table.rowCount(), 0); // the worker never touches the table itself
 }
@@ -565,7 +573,7 @@ void TestAddrBookThread::localAndGroupReadLeaveUngrouped()
     const int r2 = listStored.at(1).m_iID;
     const int r3 = listStored.at(2).m_iID;
     addGroup(QStringLiteral("A"), {r1, r2});
-    addGroup(QStringLiteral("B"), {r2});
+    const int iGroupB = addGroup(QStringLiteral("B"), {r2});
 
     // Job 14: every Local record, handed over afterwards, nothing emitted.
     AddrBookThread localReader;
@@ -577,6 +585,10 @@ void TestAddrBookThread::localAndGroupReadLeaveUngrouped()
     localReader.GetLocalRecords(listLocal);
     QCOMPARE(idsOf(listLocal), QList<int>({r1, r2, r3}));
     QCOMPARE(listLocal.at(1).m_listData, listStored.at(1).m_listData);
+
+    // A member stored after the Local read is read by its id.
+    const int r4 = storeRecords(PB_MEM_LOCAL, 1, QStringLiteral("Later")).at(0).m_iID;
+    QCOMPARE(AddrBookLogic::Instance()->AddAddrToGroup(PB_MEM_LOCAL, r4, iGroupB), 0);
 
     // Job 12 over the picker's own groups.
     QList<AddrBookGroup*> listGroups;
@@ -591,10 +603,11 @@ void TestAddrBookThread::localAndGroupReadLeaveUngrouped()
     QCOMPARE(groupReceiver.m_listEvents,
              QStringList({QStringLiteral("group A"), QStringLiteral("member A %1").arg(r1),
                           QStringLiteral("member A %1").arg(r2), QStringLiteral("group B"),
-                          QStringLiteral("member B %1").arg(r2)}));
+                          QStringLiteral("member B %1").arg(r2),
+                          QStringLiteral("member B %1").arg(r4)}));
     const quintptr a = reinterpret_cast<quintptr>(listGroups.at(0));
     const quintptr b = reinterpret_cast<quintptr>(listGroups.at(1));
-    QCOMPARE(groupReceiver.m_listGroupAddresses, QList<quintptr>({a, a, b}));
+    QCOMPARE(groupReceiver.m_listGroupAddresses, QList<quintptr>({a, a, b, b}));
     QList<AddrBookRecord> listUngrouped;
     groupReader.GetLocalRecords(listUngrouped);
     QCOMPARE(idsOf(listUngrouped), QList<int>{r3});

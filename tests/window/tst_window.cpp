@@ -348,6 +348,78 @@ private slots:
         QCOMPARE(ptable->rowCount(), 5);
     }
 
+    // A field other than the name never shows beside it: after start-up, after switching to
+    // the SIM and back, and after a restart the only column with room is the name, which
+    // spans the table.
+    void onlyTheNameShows_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("start-up") << "start-up";
+        QTest::newRow("SIM and back to Local") << "switch";
+        QTest::newRow("restart") << "restart";
+    }
+
+    void onlyTheNameShows()
+    {
+        QFETCH(QString, path);
+        const QString strPicture = QStringLiteral("/home/user/photo/2026_12_30_08_00_00_000.bmp");
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111", "222", "333", "a@example.org", "note",
+                                       strPicture});
+        m_env.AddRecord(PB_MEM_SIM, {"Sim1", "1"});
+        QVERIFY(buildWindow());
+        if (path == "switch") {
+            clickNode(m_pWindow->m_pitemSimRoot);
+            QVERIFY(waitForFill());
+            clickNode(m_pWindow->m_pitemLocalRoot);
+            QVERIFY(waitForFill());
+        } else if (path == "restart") {
+            m_env.DestroyService();
+            QVERIFY(buildWindow());
+        }
+        m_pWindow->resize(800, 600);
+        m_pWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
+
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        QCOMPARE(tableNames(), QStringList{"Anna"});
+        QVERIFY(ptable->columnCount() > 1);
+        for (int c = 1; c < ptable->columnCount(); ++c) {
+            const bool bShown = !ptable->isColumnHidden(c) && ptable->columnWidth(c) > 0;
+            QVERIFY2(!bShown || ptable->item(0, c)->text() != strPicture, qPrintable(QString::number(c)));
+            QVERIFY2(!bShown, qPrintable(ptable->item(0, c)->text()));
+        }
+        QCOMPARE(ptable->columnWidth(0), ptable->viewport()->width());
+    }
+
+    // With sort-preserve (the default) the widths of one table reappear in the next table of
+    // any memory, for as many columns as both have.
+    void widthsCarriedToNextTable_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::newRow("Local to SIM") << "SIM";
+        QTest::newRow("Local to group") << "Family";
+    }
+
+    void widthsCarriedToNextTable()
+    {
+        QFETCH(QString, node);
+        seedLocal();
+        m_env.AddRecord(PB_MEM_SIM, {"Sim1", "1"});
+        QVERIFY(buildWindow());
+        QVERIFY(m_pWindow->m_bSortPreserve);
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        ptable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+        ptable->setColumnWidth(0, 77);
+        ptable->setColumnWidth(1, 33);
+
+        clickNode(node == "SIM" ? m_pWindow->m_pitemSimRoot : groupNode(node));
+        QVERIFY(waitForFill());
+        ptable = m_pWindow->m_ptableContacts;
+        QVERIFY(ptable->columnCount() >= 2);
+        QCOMPARE(ptable->columnWidth(0), 77);
+        QCOMPARE(ptable->columnWidth(1), 33);
+    }
+
     void tableFill_data()
     {
         QTest::addColumn<QString>("node");
