@@ -409,6 +409,8 @@ private:
 
     void createTreeWidget();
     void buildTreeRoots();
+    void createSimRoot(int iIndex);
+    void restoreSimRoot();
     void readLocalGroupsIntoTree();
     void swapLocalAndSimRoots(QTreeWidgetItem* pitemClicked);
     void setRootIcon(QTreeWidgetItem* pitem, const QString& strFile);

@@ -120,13 +120,30 @@ void AddrBookDlg::buildTreeRoots()
     m_pitemLocalRoot->setSizeHint(0, NODE_SIZE_HINT);
     m_pitemLocalRoot->setSelected(true);
 
-    // The SIM root stays disabled until the SIM is found usable.
-    m_pitemSimRoot = new QTreeWidgetItem(m_ptreePhonebook);
+    createSimRoot(m_ptreePhonebook->topLevelItemCount());
+}
+
+// The SIM root at the given top-level row; it stays disabled until the SIM is found usable.
+void AddrBookDlg::createSimRoot(int iIndex)
+{
+    m_pitemSimRoot = new QTreeWidgetItem();
+    m_ptreePhonebook->insertTopLevelItem(iIndex, m_pitemSimRoot);
     m_pitemSimRoot->setSizeHint(0, NODE_SIZE_HINT);
     m_pitemSimRoot->setFlags(m_pitemSimRoot->flags() & ~Qt::ItemIsEnabled);
     m_bSimConnected = false;
     setTreeData(PB_MEM_SIM, 0, false, Qt::AscendingOrder, m_pitemSimRoot);
-    setNodeText(m_pitemSimRoot, PB_MEM_SIM, false);
+    setNodeText(m_pitemSimRoot, PB_MEM_SIM, true);
+}
+
+// A SIM root removed by a system-mode change comes back in its place: before Local when
+// Local is the chosen one of the two roots (it is then the only one), as at start.
+void AddrBookDlg::restoreSimRoot()
+{
+    if (m_pitemSimRoot || !m_ptreePhonebook || !m_pitemLocalRoot)
+        return;
+    const int iLocal = m_ptreePhonebook->indexOfTopLevelItem(m_pitemLocalRoot);
+    createSimRoot(std::max(iLocal, 0));
+    setRootIcon(m_pitemSimRoot, QString::fromLatin1(ICON_SIM_DISABLED));
 }
 
 void AddrBookDlg::readLocalGroupsIntoTree()
@@ -280,9 +297,9 @@ void AddrBookDlg::setNodeText(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY 
 void AddrBookDlg::updateNodes()
 {
     if (isNodePresentInTree(m_pitemSimRoot))
-        setNodeText(m_pitemSimRoot, PB_MEM_SIM, false);
+        setNodeText(m_pitemSimRoot, PB_MEM_SIM, true);
     if (isNodePresentInTree(m_pitemNvRoot))
-        setNodeText(m_pitemNvRoot, PB_MEM_ME, false);
+        setNodeText(m_pitemNvRoot, PB_MEM_ME, true);
 }
 
 void AddrBookDlg::updateGroupInfoInTree(QTreeWidgetItem* pitem, AddrBookGroup* pGroup,
@@ -295,14 +312,16 @@ void AddrBookDlg::updateGroupInfoInTree(QTreeWidgetItem* pitem, AddrBookGroup* p
                __func__, qUtf8Printable(pitem->text(0)), pGroup->m_iMemberCount);
         pGroup->m_iMemberCount = 0;
     }
+    QString strName = pGroup->m_strName;
     if (key == PB_MEM_SIM || key == PB_MEM_ME) {
         if (!m_pLogic)
             return;
+        // The SIM and card nodes keep their fill level on every repaint.
         int iCapacity = -1;
         int iUsed = -1;
-        m_pLogic->GetAddrCapacity(enType, iCapacity, iUsed);
+        const int iResult = m_pLogic->GetAddrCapacity(enType, iCapacity, iUsed);
+        strName = NodeCaption(strName, iResult, iCapacity, iUsed);
     }
-    QString strName = pGroup->m_strName;
     if (m_bRightToLeft)
         CommonUtils::ParanthesisCorrectionForHeAndAr(strName);
     pitem->setText(0, strName);
@@ -570,7 +589,7 @@ void AddrBookDlg::updateDeviceAndSimNode(bool bCheckSim)
     listTypes.resize(std::min<int>(usCount, listTypes.size()));
 
     for (unsigned short usType : std::as_const(listTypes)) {
-        if (usType == PB_MEM_SIM && m_pitemSimRoot)
+        if (usType == PB_MEM_SIM)
             enableSimNode(bCheckSim);
         else if (usType == PB_MEM_ME && !isNodePresentInTree(m_pitemNvRoot))
             addNvNode();
@@ -580,6 +599,9 @@ void AddrBookDlg::updateDeviceAndSimNode(bool bCheckSim)
 void AddrBookDlg::enableSimNode(bool bCheckSim)
 {
     if (bCheckSim && (!m_pLogic || !m_pLogic->IsSimValidForPB()))
+        return;
+    restoreSimRoot();
+    if (!m_pitemSimRoot)
         return;
     qCDebug(lcAddrBook, "%s: %s: %s Sim node added isNeedCheckSim value is:%d", AddrBookLog::Now().constData(),
            AddrBookLog::BaseName(__FILE__), __func__, bCheckSim);

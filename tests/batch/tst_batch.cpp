@@ -468,6 +468,44 @@ private slots:
         QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 5);
     }
 
+    // A copy or move reads from the SIM: losing the SIM cancels it at its next result,
+    // though it writes to Local.
+    void lostSourceCancelsRun_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("move") << true;
+        QTest::newRow("copy") << false;
+    }
+
+    void lostSourceCancelsRun()
+    {
+        QFETCH(bool, move);
+        for (int i = 0; i < 6; ++i)
+            m_env.AddRecord(PB_MEM_SIM, {QStringLiteral("S%1").arg(i), QString::number(30 + i)});
+        QVERIFY(buildWindow());
+        clickNode(m_pWindow->m_pitemSimRoot);
+        selectAll();
+        bool bLost = false;
+        auto loseSim = [&]() {
+            if (!bLost) {
+                bLost = true;
+                CAddrBookUIService::instance()->Notify(579, 0, 0);
+            }
+        };
+        connect(&m_pWindow->m_threadOperation, &AddrBookThread::moveResult, this, loseSim);
+        connect(&m_pWindow->m_threadOperation, &AddrBookThread::addResult, this, loseSim);
+
+        if (move)
+            m_pWindow->OnClickMoveToLocal();
+        else
+            m_pWindow->OnClickCopyToLocal();
+        QVERIFY(waitForBatch());
+
+        QVERIFY(bLost);
+        QVERIFY(stored(PB_MEM_LOCAL).size() < 6);
+        QCOMPARE(int(stored(PB_MEM_SIM).size()), move ? 6 - int(stored(PB_MEM_LOCAL).size()) : 6);
+    }
+
     // Each Local contact becomes one SIM record per number (mobile, then business), the
     // name cut to what the SIM's name field holds; a SIM contact becomes one Local record
     // with the Local fields it has no caption for left empty.
