@@ -23,18 +23,12 @@
 
 namespace {
 
-// A value as preview HTML. The host's link maker escapes the whole text itself, so only
-// the name, which gets no links, is escaped here; escaping first would show "&lt;" literally.
+// A value as preview HTML, every character shown as it is stored. The host's link maker
+// escapes the whole text itself around the links it makes; the name gets no links.
 QString previewValue(const QString& strValue, bool bWithLinks)
 {
-    QString strHtml;
-    if (bWithLinks) {
-        strHtml = CommonUtils::ParseAndCreateHyperLinks(strValue);
-    } else {
-        strHtml = strValue;
-        strHtml.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-        strHtml.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    }
+    QString strHtml = bWithLinks ? CommonUtils::ParseAndCreateHyperLinks(strValue)
+                                 : strValue.toHtmlEscaped();
     strHtml.replace(QChar(u'\n'), QStringLiteral("<BR>"));
     return strHtml;
 }

@@ -304,6 +304,9 @@ private slots:
             << QStringList{"http://name.example", "see http://remark.example"}
             << QStringList{"http://remark.example"};
         QTest::newRow("line feed") << "Fay" << "one\ntwo" << QStringList{"two"} << QStringList{};
+        QTest::newRow("entities are text") << "Tom &amp; Jerry" << "R&amp;D"
+                                           << QStringList{"Tom &amp; Jerry", "R&amp;D"}
+                                           << QStringList{};
     }
 
     void previewMarkup()
