@@ -181,6 +181,7 @@ public:
     // Selection and preview (AddrBookDlgSelection.cpp)
     ADDRBOOK_ENABLE_STATUS tableSelectionStatus();
     _KRVO_EN_PHONEBOOK_MEMORY selectedRowsMemory() const;
+    int selectedRowsGroupId() const;
     void updateItemsSelectionChange();
     void constructPreview(int iRow, int iColumnCount, QString& strText, TableRowData* pData);
 
@@ -388,6 +389,7 @@ public slots:
     void OnDragTargetChanged(QWidget* pwidgetTarget);
     void OnTreeItemEntered(QTreeWidgetItem* pitem);
     void OnTreeItemSelectionChanged();
+    void OnContactDragEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -582,6 +584,7 @@ private:
     void offerNewContact(bool bOffered);
     bool confirmDelete(QWidget* pParent);
     QList<AddrBookRecord> selectedRecords();
+    void takeNodeFromRows();
     void copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom, _KRVO_EN_PHONEBOOK_MEMORY enTo,
                             _ADDRBOOK_OPERATION_TYPE enOperation);
     void copyOrMoveAll(_KRVO_EN_PHONEBOOK_MEMORY enFrom, _KRVO_EN_PHONEBOOK_MEMORY enTo,

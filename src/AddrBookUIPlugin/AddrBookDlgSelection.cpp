@@ -68,6 +68,20 @@ _KRVO_EN_PHONEBOOK_MEMORY AddrBookDlg::selectedRowsMemory() const
     return m_enCurrentMemory;
 }
 
+// The group the selected rows were read for (0 for a whole memory), from their cells; with
+// no selection, that of the table's first row.
+int AddrBookDlg::selectedRowsGroupId() const
+{
+    if (m_ptableContacts) {
+        const QList<QTableWidgetItem*> listSelected = m_ptableContacts->selectedItems();
+        const QTableWidgetItem* pitem = listSelected.isEmpty() ? m_ptableContacts->item(0, 0)
+                                                               : listSelected.first();
+        if (const TableRowData* pData = GetTableRowData(pitem))
+            return pData->iGroupId;
+    }
+    return m_iCurrentGroupId;
+}
+
 void AddrBookDlg::OnTableItemSelectionChanged()
 {
     ADDRBOOK_LOG_SCOPE();

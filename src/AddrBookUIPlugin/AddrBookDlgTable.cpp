@@ -442,6 +442,8 @@ void AddrBookDlg::connectHandlersForTable()
             &AddrBookDlg::OnButtonClickedDeleteContact, Qt::UniqueConnection);
     connect(m_ptableContacts, &AddrBookTableWidget::dragTargetChanged, this,
             &AddrBookDlg::OnDragTargetChanged, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::contactDragEnded, this,
+            &AddrBookDlg::OnContactDragEnded, Qt::UniqueConnection);
     connect(m_ptableContacts, &AddrBookTableWidget::showHideSearchControl, this,
             &AddrBookDlg::OnShowHideSearchBox, Qt::UniqueConnection);
     connect(m_ptableContacts, &AddrBookTableWidget::sendMessage, this,

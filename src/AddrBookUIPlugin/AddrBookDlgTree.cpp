@@ -8,9 +8,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyleOption>
 #include <QTextBrowser>
@@ -76,6 +78,9 @@ void AddrBookDlg::createTreeWidget()
     m_ptreePhonebook->setHeaderHidden(true);
     m_ptreePhonebook->setExpandsOnDoubleClick(true);
     m_ptreePhonebook->setRootIsDecorated(false);
+    m_ptreePhonebook->m_fnIsOwnContactDrag = [this](const QMimeData* pMimeData) {
+        return m_ptableContacts && m_ptableContacts->IsRunningDrag(pMimeData);
+    };
 
     connect(m_ptreePhonebook, &QTreeWidget::itemClicked, this, &AddrBookDlg::OnTreeClicked);
     connect(pDelegate, &QAbstractItemDelegate::closeEditor, this, &AddrBookDlg::OnEditorClosed);
@@ -469,6 +474,16 @@ void AddrBookDlg::swapLocalAndSimRoots(QTreeWidgetItem* pitemClicked)
             setRootIcon(m_pitemSimRoot, QString::fromLatin1(ICON_SIM));
         }
     }
+}
+
+// Whatever way a contact drag ended, a drop the tree took is completed on its own; any other
+// ending leaves no hover state behind, so later actions work on the node shown.
+void AddrBookDlg::OnContactDragEnded()
+{
+    if (!m_ptreePhonebook || m_ptreePhonebook->m_bDropPending)
+        return;
+    m_pitemDropTarget = nullptr;
+    m_ptreePhonebook->EndDragHover();
 }
 
 QTreeWidgetItem* AddrBookDlg::getGroupAndParentIds(_KRVO_EN_PHONEBOOK_MEMORY& enType,

@@ -10,15 +10,20 @@
 #include <algorithm>
 #include <memory>
 
+#include "AddrBookEditDlg.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestDrag.h"
 #include "AddrBookTestRecorders.h"
 #include "AddrBookWaitingDlg.h"
 #include "AddrBookWindowTestEnv.h"
 #include "Change.h"
 #include "HostInterfaceIds.h"
 #include "INotifyService.h"
+#include "NewContactLineEdit.h"
 #include "PBTreeWidget.h"
 #include "Startup.h"
+#include "ZOLEamilLineEdit.h"
+#include "ZOLNewContactLineEdit.h"
 
 // Records every message the address book sends, as "push 290 4 111".
 class RecordingNotifyService : public AddrBookTestNotifyRecorder
@@ -167,36 +172,32 @@ private:
         }));
     }
 
-    static std::unique_ptr<QMimeData> contactDrag(const QList<int>& listIds)
+    void showWindow()
     {
-        QByteArray baIds;
-        for (int iId : listIds)
-            baIds += QByteArray::number(iId) + "-1";
-        auto pData = std::make_unique<QMimeData>();
-        pData->setData("Text/stringids", baIds);
-        pData->setData("Text/colordata", QVariant(QColor(Qt::transparent)).toByteArray());
-        return pData;
-    }
-
-    // A drag from the table entering the tree and dropped onto the node.
-    void dropOnto(QTreeWidgetItem* pitemTarget, const QMimeData* pData)
-    {
-        PBTreeWidget* ptree = m_pWindow->m_ptreePhonebook;
-        ptree->setFixedSize(220, 300);
+        m_pWindow->m_ptreePhonebook->setFixedSize(220, 300);
         m_pWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
-        if (pitemTarget->parent())
-            pitemTarget->parent()->setExpanded(true);
-        const QPoint point = ptree->visualItemRect(pitemTarget).center();
-        QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, pData, Qt::LeftButton,
-                              Qt::NoModifier);
-        QCoreApplication::sendEvent(ptree->viewport(), &enter);
-        QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, pData, Qt::LeftButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(ptree->viewport(), &move);
-        QDropEvent drop(point, Qt::CopyAction | Qt::MoveAction, pData, Qt::LeftButton,
-                        Qt::NoModifier);
-        QCoreApplication::sendEvent(ptree->viewport(), &drop);
+    }
+
+    bool toolEnabled(int iId) const
+    {
+        for (const ToolItem& item : m_pWindow->m_listToolItems) {
+            if (item.m_iId == iId && item.m_pButton)
+                return item.m_pButton->isEnabled();
+        }
+        return false;
+    }
+
+    // New contact as the toolbar, the table menu and the import entry offer it.
+    QList<bool> newContactOffered() const
+    {
+        QList<bool> listOffered{m_pWindow->m_bNewContactAllowed, toolEnabled(ADDRBOOK_TB_NEW)};
+        for (const char* pszId : {"IDS_PMMENU_ADD", "IDS_IMPORT_PHONEBOOK"}) {
+            QAction* pAction =
+                m_pWindow->getAction(QString::fromLatin1(pszId), m_pWindow->m_listTableMenuActions);
+            listOffered.append(pAction && pAction->isEnabled());
+        }
+        return listOffered;
     }
 
 private slots:
@@ -641,9 +642,16 @@ private slots:
             clickNode(m_pWindow->m_pitemSimRoot);
         QTreeWidgetItem* pitemTarget = ontoGroup ? groupNode("Club") : m_pWindow->m_pitemLocalRoot;
         QVERIFY(pitemTarget);
-        const auto pData = contactDrag(fromSim ? listSimIds : QList<int>{iLocalId});
+        showWindow();
+        if (pitemTarget->parent())
+            pitemTarget->parent()->setExpanded(true);
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), fromSim ? int(listSimIds.size()) : 1);
+        Q_UNUSED(iLocalId);
 
-        dropOnto(pitemTarget, pData.get());
+        AddrBookTestDrag::DragRows(m_pWindow, 0, m_pWindow->m_ptableContacts->rowCount() - 1,
+                                   [&](const QMimeData* pData) {
+            AddrBookTestDrag::DropOnto(m_pWindow->m_ptreePhonebook, pitemTarget, pData);
+        });
         QVERIFY(waitForBatch());
 
         QCOMPARE(int(stored(PB_MEM_LOCAL).size()), local);
@@ -655,6 +663,88 @@ private slots:
         QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), pitemTarget);
         QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), ontoGroup ? inGroup : local);
         QCOMPARE(pitemTarget->text(0), ontoGroup ? QStringLiteral("Club") : T("IDS_LOCAL_PHONEBOOKUI"));
+    }
+
+    // However a drag of a Local contact over the SIM root ends without a drop there, the
+    // tree shows Local again and takes clicks again, and deleting the contact deletes it
+    // from Local, not the SIM record of the same id.
+    void dragEndingLeavesNoHover_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("left the tree") << "leave";
+        QTest::newRow("dropped back on the table") << "table";
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("refused drop") << "refused";
+    }
+
+    void dragEndingLeavesNoHover()
+    {
+        QFETCH(QString, ending);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"});
+        m_env.AddRecord(PB_MEM_SIM, {"Sam", "222"});
+        QVERIFY(buildWindow());
+        showWindow();
+        PBTreeWidget* ptree = m_pWindow->m_ptreePhonebook;
+        QTreeWidgetItem* pitemSim = m_pWindow->m_pitemSimRoot;
+        bool bHovered = false;
+
+        AddrBookTestDrag::DragRows(m_pWindow, 0, 0, [&](const QMimeData* pData) {
+            const QPoint pointSim = AddrBookTestDrag::CentreOf(ptree, pitemSim);
+            AddrBookTestDrag::Enter(ptree, pointSim, pData);
+            bHovered = AddrBookTestDrag::Move(ptree, pointSim, pData)
+                       && ptree->currentItem() == pitemSim && !ptree->m_bHandleSelection;
+            if (ending == "leave") {
+                AddrBookTestDrag::Leave(ptree);
+            } else if (ending == "table") {
+                AddrBookTestDrag::Leave(ptree);
+                QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, pData,
+                                Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(m_pWindow->m_ptableContacts->viewport(), &drop);
+            } else if (ending == "refused") {
+                // Below the last node: no node there.
+                AddrBookTestDrag::Drop(ptree, QPoint(5, ptree->height() - 5), pData);
+            }
+        });
+        QVERIFY(bHovered);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(ptree->m_bHandleSelection);
+        QVERIFY(!ptree->m_bDropPending);
+        QCOMPARE(ptree->currentItem(), m_pWindow->m_pitemLocalRoot);
+        QCOMPARE(ptree->m_pitemShown, m_pWindow->m_pitemLocalRoot);
+
+        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
+        m_pWindow->OnButtonClickedDeleteContact();
+        QVERIFY(waitForBatch());
+        QVERIFY(stored(PB_MEM_LOCAL).isEmpty());
+        QCOMPARE(stored(PB_MEM_SIM), Rows{padded(PB_MEM_SIM, {"Sam", "222"})});
+        QCOMPARE(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_DELETED), QStringList{"push 290 4 111"});
+
+        // A node chosen afterwards is shown.
+        ptree->setCurrentItem(pitemSim);
+        QVERIFY(waitForFill());
+        QCOMPARE(tableNames(), QStringList{"Sam"});
+    }
+
+    // Remove from group takes the group from the rows, even while the tree's current node
+    // is another one.
+    void removeFromGroupUsesTheRowsGroup()
+    {
+        const int iGroup = m_env.AddGroup("Club", 0);
+        const int iAnna = m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"});
+        AddrBookLogic::Instance()->AddAddrToGroup(PB_MEM_LOCAL, iAnna, iGroup);
+        QVERIFY(buildWindow());
+        clickNode(groupNode("Club"));
+        QCOMPARE(tableNames(), QStringList{"Anna"});
+        // As a drag hovering over the tree leaves it.
+        m_pWindow->m_ptreePhonebook->m_bHandleSelection = false;
+        m_pWindow->m_ptreePhonebook->setCurrentItem(m_pWindow->m_pitemSimRoot);
+        m_pWindow->m_ptreePhonebook->m_bHandleSelection = true;
+
+        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
+        m_pWindow->OnRemoveFromGroupClicked();
+        QVERIFY(waitForBatch());
+        QVERIFY(stored(PB_MEM_LOCAL, iGroup).isEmpty());
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 1);
     }
 
     // The capacity rule: full at or above a known capacity, never with a negative one;
