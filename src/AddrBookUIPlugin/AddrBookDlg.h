@@ -252,8 +252,10 @@ public:
 
     // Creating and editing contacts; the service's requests (AddrBookDlgContacts.cpp)
     void handleAdd_EditNewContact(_KRVO_EN_PHONEBOOK_MEMORY enMem, AddrBookRecord record);
-    // Saves an edit pending in the right-pane form; read-only afterwards when asked.
-    void commitPendingEdit(bool bLeaveReadOnly);
+    // Saves an edit pending in the right-pane form, writing only when a value was changed;
+    // the form is cleared, and read-only when asked. False when the edit could not be
+    // saved: the form then keeps the typed values and nothing is announced.
+    bool commitPendingEdit(bool bLeaveReadOnly);
     bool SaveNumberToAddrBook(QString strNumber, QWidget* parent);
     bool SaveEmail(QString strAddress);
     bool SaveNumberToSIM(QString strNumber);
@@ -526,6 +528,10 @@ private:
 
     // Contacts and the number picker (AddrBookDlgContacts.cpp)
     bool newContactMatchesSearch(const AddrBookRecord& record);
+    bool formHasChanges();
+    bool keepPendingEdit();
+    // The form's values at the last commit that failed; empty after a save or a new contact.
+    QList<QString> m_listFailedEdit;
     void showRootNode(QTreeWidgetItem* pitemRoot);
     void finishTableFill();
     bool saveAsNewContact(QTreeWidgetItem* pitemRoot, const QString& strNumber,
@@ -555,6 +561,8 @@ private:
 
     // Selection, sending and calls
     bool isContactReachable() const;
+    bool readCurrentRowNumbers();
+    void enableSingleRowActions();
     void disableSelectionActions();
     QString noRecordPreviewText();
     bool showCurrentRowPreview();

@@ -90,7 +90,10 @@ void AddrBookDlg::UpdateTableRecords(QTreeWidgetItem* item)
     }
 
     constructTable(enType);
-    m_bNewContactAllowed = false;
+    // Offered again by the capacity check at the end of the fill.
+    offerNewContact(false);
+    // Rows of the new table are other rows.
+    m_iEditedRow = -1;
     startThreadAndUpdateTable(enType, iGroupId);
 
     if (m_ptableContacts) {

@@ -401,8 +401,15 @@ void AddrBookDlg::OnTreeClicked(QTreeWidgetItem* itemwidget)
         return;
     if (itemwidget && !(itemwidget->flags() & Qt::ItemIsEnabled))
         return;
+    // A node the user chooses is shown only once the form's edit is saved; when it cannot
+    // be, the form keeps it and the node shown stays.
+    if (sender() == m_ptreePhonebook && m_pitemLastClicked && !commitPendingEdit(true)) {
+        const QSignalBlocker blocker(m_ptreePhonebook);
+        m_ptreePhonebook->setCurrentItem(m_pitemLastClicked);
+        return;
+    }
 
-    m_bNewContactAllowed = false;
+    offerNewContact(false);
     if (m_ptableContacts)
         m_ptableContacts->clearSelection();
 

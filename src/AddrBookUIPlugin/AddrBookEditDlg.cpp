@@ -769,6 +769,31 @@ bool AddrBookEditDlg::CreateEmptyContact(QString strNumber, QString strEmail)
     return bSaved;
 }
 
+QList<QString> AddrBookEditDlg::EditedValues() const
+{
+    QList<QString> listValues;
+    int iCursor = 0;
+    for (const QString& strId : m_listFieldIds) {
+        if (strId == QLatin1String(CAPTION_NAME) && m_pName) {
+            listValues.append(m_pName->text());
+        } else if (strId == QLatin1String(CAPTION_MOBILE) && m_pMobileNum) {
+            listValues.append(m_pMobileNum->text());
+        } else if (strId == QLatin1String(CAPTION_WORK) && m_pOfficeNum) {
+            listValues.append(m_pOfficeNum->text());
+        } else if (strId == QLatin1String(CAPTION_EMAIL) && m_pEmailAddr) {
+            listValues.append(m_pEmailAddr->custtext());
+        } else if (strId == QLatin1String(CAPTION_IMAGE)) {
+            listValues.append(m_strImagePath);
+        } else if (strId == QLatin1String(CAPTION_NOTES) && m_pRemarks) {
+            listValues.append(m_pRemarks->toPlainText());
+        } else if (iCursor < m_listFieldItems.size()) {
+            const NewContactLineEdit* pEditor = m_listFieldItems.at(iCursor++).pLineEdit;
+            listValues.append(pEditor ? pEditor->text() : QString());
+        }
+    }
+    return listValues;
+}
+
 void AddrBookEditDlg::SetEditContactName(QString strName)
 {
     if (!m_pName)

@@ -614,6 +614,40 @@ private slots:
         QCOMPARE(toSim ? m_pWindow->m_iSimUsed : m_pWindow->m_iLocalUsed, iMoved);
     }
 
+    // Copying the contact the form shows ends with the summary: the form, with nothing
+    // typed, writes nothing and announces no edit.
+    void copyOfShownContactShowsSummary_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::newRow("SIM to Local") << int(PB_MEM_SIM);
+        QTest::newRow("Local to SIM") << int(PB_MEM_LOCAL);
+    }
+
+    void copyOfShownContactShowsSummary()
+    {
+        QFETCH(int, from);
+        const auto enFrom = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(from);
+        QVERIFY(m_env.AddRecord(enFrom, {"Anna", "111"}) > 0);
+        QVERIFY(buildWindow());
+        if (enFrom == PB_MEM_SIM)
+            clickNode(m_pWindow->m_pitemSimRoot);
+        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
+        QVERIFY(m_pWindow->m_pdlgContactForm->Editable());
+
+        if (enFrom == PB_MEM_SIM)
+            m_pWindow->OnClickCopyToLocal();
+        else
+            m_pWindow->OnClickCopyToSIM();
+        QVERIFY(waitForBatch());
+
+        QCOMPARE(informationTexts(),
+                 QStringList{T("IDS_COPY_COMPLETE") + " " + T("IDS_TOTAL_COUNT") + "1"
+                             + T("IDS_SUCCESS_COUNT") + "1"});
+        QVERIFY(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_EDITED).isEmpty());
+        QCOMPARE(int(stored(PB_MEM_SIM).size()), 1);
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 1);
+    }
+
     // A drop copies into the target node's memory and group; Local contacts dropped onto
     // Local only make the node be read again.
     void dropOnNode_data()
@@ -774,6 +808,23 @@ private slots:
             QVERIFY2(pAction, pszId);
             QCOMPARE(pAction->isEnabled(), allowed);
         }
+    }
+
+    // Every fill withdraws New contact (the toolbar, the menu entry and Import) until its
+    // end has checked the capacity; a click on New meanwhile makes nothing.
+    void newContactWithdrawnDuringFill()
+    {
+        m_env.AddRecord(PB_MEM_SIM, {"Sam", "222"});
+        QVERIFY(buildWindow());
+        const QList<bool> listOffered{true, true, true, true};
+        QCOMPARE(newContactOffered(), listOffered);
+
+        emit m_pWindow->m_ptreePhonebook->itemClicked(m_pWindow->m_pitemSimRoot, 0);
+        QCOMPARE(newContactOffered(), (QList<bool>{false, false, false, false}));
+        m_pWindow->OnButtonClickedNewContact();
+        QVERIFY(waitForFill());
+        QCOMPARE(int(stored(PB_MEM_SIM).size()), 1);
+        QCOMPARE(newContactOffered(), listOffered);
     }
 };
 

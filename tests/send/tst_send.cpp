@@ -344,13 +344,13 @@ private slots:
     }
 
     // The inline name editor's text reaches the form without double quotes; the form's edit
-    // is saved when the selection moves to no row and dropped when it grows to two rows.
+    // is saved when the selection moves to no row and when it grows to two rows.
     void formEditSavedOrDropped_data()
     {
         QTest::addColumn<bool>("extend");
         QTest::addColumn<QString>("stored");
         QTest::newRow("selection cleared: saved") << false << "Annie";
-        QTest::newRow("second row added: dropped") << true << "Anna";
+        QTest::newRow("second row added: saved") << true << "Annie";
     }
 
     void formEditSavedOrDropped()
