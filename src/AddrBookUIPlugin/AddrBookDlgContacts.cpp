@@ -48,35 +48,6 @@ int lastFieldOfType(const QList<AddrBookField>& listFields, const QString& strTy
     return iIndex;
 }
 
-// One text contains the other (case-sensitive); an empty text never matches.
-bool numbersOverlap(const QString& strCell, const QString& strNumber)
-{
-    return !strCell.isEmpty() && (strCell.contains(strNumber) || strNumber.contains(strCell));
-}
-
-// Other plug-ins load the picture they get: only a file that the photo editor saved, in the
-// user-data photo folder, is handed on, whatever a contact's picture value names.
-QString pictureInPhotoFolder(const QString& strPath)
-{
-    if (strPath.isEmpty())
-        return QString();
-    char16_t* pszUserData = nullptr;
-    if (ADDRBOOK_SDK(KRVO_GetUserDataDirectory, &pszUserData) != 0) {
-        delete[] pszUserData;
-        return QString();
-    }
-    const QString strUserData = AddrBookSdkText::Take(pszUserData);
-    const QString strPhotoDir = QDir(strUserData + QStringLiteral("photo")).canonicalPath();
-    const QFileInfo info(strPath);
-    if (strUserData.isEmpty() || strPhotoDir.isEmpty() || !info.isFile()
-        || !info.canonicalFilePath().startsWith(strPhotoDir + QLatin1Char('/'))) {
-        qCWarning(lcAddrBook, "%s: picture %s is not in the photo folder, not handed on",
-                  __func__, qUtf8Printable(strPath));
-        return QString();
-    }
-    return strPath;
-}
-
 } // namespace
 
 #define ADDRBOOK_ARG_NULL() AddrBookLog::ArgIsNull(__FILE__, __func__, __LINE__)
@@ -389,11 +360,11 @@ QString AddrBookDlg::GetNumberHeadImage(QString strNumber)
         const QTableWidgetItem* pitemNumber = m_ptableContacts->item(r, iNumber);
         if (!pitemMobile || !pitemNumber)
             continue;
-        if (!numbersOverlap(pitemMobile->text(), strNumber)
-            && !numbersOverlap(pitemNumber->text(), strNumber))
+        if (!AddrBookLogic::numberMatches(pitemMobile->text(), strNumber)
+            && !AddrBookLogic::numberMatches(pitemNumber->text(), strNumber))
             continue;
         if (const QTableWidgetItem* pitemImage = m_ptableContacts->item(r, iImage))
-            return pictureInPhotoFolder(pitemImage->text());
+            return m_pLogic->picturePathInPhotoFolder(pitemImage->text());
     }
     return QString();
 }

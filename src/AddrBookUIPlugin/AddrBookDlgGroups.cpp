@@ -138,7 +138,7 @@ void AddrBookDlg::OnEditorClosed(QWidget* editor)
     const QLineEdit* pLineEdit = qobject_cast<QLineEdit*>(editor);
     QString strName = pLineEdit ? pLineEdit->text() : QString();
 
-    if (QString(strName).remove(QChar(u' ')).isEmpty()) {
+    if (strName.trimmed().isEmpty()) {
         showPrompt(this, QMessageBox::Information, "IDS_GROUP_NAME_NULL");
         if (bRename) {
             pitem->setText(0, m_strGroupNameBeforeEdit);
@@ -196,6 +196,8 @@ bool AddrBookDlg::saveGroupName(QString& strName, QTreeWidgetItem* pitem)
         return false;
     }
 
+    // A new group's caption shows its name as stored, without surrounding blanks.
+    strName = strName.trimmed();
     int iNewId = 0;
     const int iResult = m_pLogic ? m_pLogic->AddGroup(PB_MEM_LOCAL, strName, m_iNewGroupParentId, iNewId)
                                  : 1;

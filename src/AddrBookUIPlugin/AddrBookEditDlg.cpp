@@ -101,7 +101,7 @@ void emptyLayout(QLayout* pLayout)
 #define ADDRBOOK_LOG_LINE(text) logLine(__FILE__, __func__, text)
 
 AddrBookEditDlg::AddrBookEditDlg()
-    : QWidget(nullptr), m_pGridLayout(nullptr), m_pVBoxLayout(nullptr),
+    : QWidget(nullptr), m_pHolder(nullptr), m_pGridLayout(nullptr), m_pVBoxLayout(nullptr),
       m_pLabelName(nullptr), m_pLabelRemarks(nullptr), m_pLogic(nullptr), m_pName(nullptr),
       m_pPhotoEditor(nullptr), m_pRemarks(nullptr), m_iRemarksMaxLen(0), m_iMobileIndex(1),
       m_pBtnOK(nullptr), m_pBtnCancel(nullptr), m_pBtnLayout(nullptr),
@@ -113,31 +113,9 @@ AddrBookEditDlg::AddrBookEditDlg()
 AddrBookEditDlg::~AddrBookEditDlg()
 {
     AddrBookLog::Enter(__FILE__, __func__);
-    emptyLayout(m_pGridLayout);
-    emptyLayout(m_pBtnLayout);
-
-    delete m_pLabelName;
-    delete m_pLabelMobileNum.data();
-    delete m_pLabelRemarks;
-    delete m_pName;
-    delete m_pMobileNum.data();
-    delete m_pRemarks;
-    delete m_pNameValidator.data();
-    delete m_pNumValidator.data();
-    for (const _AddrBookFieldItem& item : std::as_const(m_listFieldItems)) {
-        delete item.pLineEdit;
-        delete item.pLabel;
-        delete item.pValidator;
-    }
-    m_listFieldItems.clear();
     releasePhotoEditor();
-    delete m_pBtnOK;
-    delete m_pBtnCancel;
-    delete m_pBtnLayout;
-    // The grid belongs to the column layout once the fields were built.
-    if (m_pGridLayout && !m_pGridLayout->parent())
-        delete m_pGridLayout;
-    delete m_pVBoxLayout;
+    // The main widget takes the mobile, work, e-mail and picture widgets with it; the holder
+    // with the other widgets and the layouts, and the validators, are the form's children.
     delete m_pMainWidget.data();
     delete m_pExtendDlg.data();
     AddrBookLog::Exit(__FILE__, __func__);
@@ -168,7 +146,7 @@ void AddrBookEditDlg::InitDialog(QWidget* parent, int iGroupId, _KRVO_EN_PHONEBO
     m_pExtendDlg = new AddrBookNewContactExtendDialog(parent, Qt::WindowCloseButtonHint,
                                                       ExtendDialog::WidgetTypeDialog, false);
 
-    if (!m_pMainWidget || !createCommonUIElements(enMem))
+    if (!m_pMainWidget || !createCommonUIElements(enMem) || !createFixedWidgets())
         return;
     m_enOperType = enOperation;
     m_iGroupId = iGroupId;
@@ -184,7 +162,6 @@ void AddrBookEditDlg::InitDialog(QWidget* parent, int iGroupId, _KRVO_EN_PHONEBO
     if (!getFieldInfoCreateFields(enMem))
         return;
 
-    m_pVBoxLayout->addLayout(m_pGridLayout);
     connect(m_pBtnOK, &QPushButton::clicked, this, &AddrBookEditDlg::OnButtonClickedOK);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &AddrBookEditDlg::OnButtonClickedCancel);
     m_pBtnLayout->addWidget(m_pBtnOK);
@@ -208,15 +185,20 @@ QWidget* AddrBookEditDlg::GetMainWidget()
 bool AddrBookEditDlg::createCommonUIElements(_KRVO_EN_PHONEBOOK_MEMORY enMem)
 {
     m_enMemType = enMem;
-    m_pVBoxLayout = new QVBoxLayout();
+    // The fields that are not displayed still need an owner: a holder that is never shown.
+    m_pHolder = new QWidget(this);
+    m_pHolder->hide();
+    m_pVBoxLayout = new QVBoxLayout(m_pHolder);
     m_pGridLayout = new QGridLayout();
-    m_pBtnOK = new QPushButton(tr(QStringLiteral("IDS_BUTTON_OK")));
-    m_pBtnCancel = new QPushButton(tr(QStringLiteral("IDS_BUTTON_CANCEL")));
+    m_pBtnOK = new QPushButton(tr(QStringLiteral("IDS_BUTTON_OK")), m_pHolder);
+    m_pBtnCancel = new QPushButton(tr(QStringLiteral("IDS_BUTTON_CANCEL")), m_pHolder);
     m_pBtnLayout = new QHBoxLayout();
     if (!m_pVBoxLayout || !m_pGridLayout || !m_pBtnOK || !m_pBtnCancel || !m_pBtnLayout) {
         ADDRBOOK_LOG_LINE("Fail Exit:either of the objects creation failed");
         return false;
     }
+    m_pVBoxLayout->addLayout(m_pGridLayout);
+    m_pVBoxLayout->addLayout(m_pBtnLayout);
     m_pBtnOK->setObjectName(QStringLiteral("AddrBookUIPlugin_New_Edit_Dlg_OK_Button"));
     m_pBtnCancel->setObjectName(QStringLiteral("AddrBookUIPlugin_New_Edit_Dlg_OK_Button"));
     return true;
@@ -231,9 +213,11 @@ bool AddrBookEditDlg::getFieldInfoCreateFields(_KRVO_EN_PHONEBOOK_MEMORY enMem)
     AddrBookLogic::vecfield listFields;
     m_pLogic->GetAllFields(listFields, enMem);
     m_pLogic->GetFieldNames(enMem, m_listFieldIds);
+    hideFixedWidgetsWithoutField(listFields);
     if (listFields.isEmpty())
         return true;
 
+    m_listFixedBuilt.clear();
     int iRow = 0;
     for (int i = 0; i < listFields.size(); ++i) {
         const AddrBookField& field = listFields.at(i);
@@ -283,11 +267,11 @@ bool AddrBookEditDlg::createNameField(const AddrBookField& field, const QString&
         ADDRBOOK_ARG_NULL();
         return false;
     }
-    // A second name field replaces the first editor rather than leaking it.
+    // A second name field replaces the first editor.
     delete m_pLabelName;
     delete m_pName;
-    m_pLabelName = new QLabel(tr(strCaptionId));
-    m_pName = new NewContactLineEdit(nullptr);
+    m_pLabelName = new QLabel(tr(strCaptionId), m_pHolder);
+    m_pName = new NewContactLineEdit(m_pHolder);
     prepareEditor(m_pName, field);
     m_pName->setText(tr(QStringLiteral("IDS_ADD_RECORD_INFO")));
     connect(m_pName, &QLineEdit::textChanged, this, &AddrBookEditDlg::OnTextChangedInAnyField);
@@ -305,26 +289,18 @@ bool AddrBookEditDlg::createMobNumField(const AddrBookField& field, const QStrin
         ADDRBOOK_ARG_NULL();
         return false;
     }
-    if (m_pLabelMobileNum && m_pMobileNum)
+    if (!m_pLabelMobileNum || !m_pMobileNum) {
+        ADDRBOOK_ARG_NULL();
+        return false;
+    }
+    // A second mobile field shares the first one's editor and keeps its rules.
+    if (!fixedWidgetFree(QStringLiteral("mobile")))
         return true;
-    if (!m_pLabelMobileNum) {
-        m_pLabelMobileNum = new QLabel(tr(strCaptionId), m_pMainWidget);
-        m_pLabelMobileNum->setGeometry(13, 7, 153, 17);
-        m_pLabelMobileNum->setContentsMargins(0, 0, 0, 0);
-        m_pLabelMobileNum->setFont(captionFont());
-    }
-    if (!m_pMobileNum) {
-        m_pMobileNum = new NewContactLineEdit(m_pMainWidget);
-        m_pMobileNum->setObjectName(QStringLiteral("AddrBookEditDlg_pMobileNum"));
-        m_pMobileNum->setGeometry(13, 32, 153, 17);
-        m_pMobileNum->setContentsMargins(0, 0, 0, 0);
-        m_pMobileNum->setReadOnly(true);
-        m_pMobileNum->setNumberField(true);
-        prepareEditor(m_pMobileNum, field);
-        connect(m_pMobileNum.data(), &QLineEdit::editingFinished, this, &AddrBookEditDlg::onEditFinished);
-        connect(m_pMobileNum.data(), &QLineEdit::textChanged, this,
-                &AddrBookEditDlg::OnTextChangedInAnyField);
-    }
+    m_pLabelMobileNum->setText(tr(strCaptionId));
+    prepareEditor(m_pMobileNum, field);
+    // A validator installed for the previous memory gives way to this memory's.
+    if (m_pMobileNum->validator())
+        installValidator(m_pMobileNum, m_pNumValidator);
     ++iRow;
     return true;
 }
@@ -335,11 +311,15 @@ bool AddrBookEditDlg::createWorkValidator(const AddrBookField& field)
     QString strAllowed;
     m_pLogic->GetRegExpForNewContactDlg(PB_MEM_LOCAL, strAllowed, field.m_strKey);
     strAllowed.remove(QLatin1Char('+'));
-    if (isNull(strAllowed))
+    const QValidator* pOld = m_pOfficeNum->validator();
+    if (isNull(strAllowed)) {
+        m_pOfficeNum->setValidator(nullptr);
+        delete pOld;
         return true;
+    }
 
-    const QString strExpression = QStringLiteral("[+]{0,1}[") + strAllowed + QStringLiteral("]{0,")
-        + QString::number(field.m_iMaxLen) + QLatin1Char('}');
+    const QString strExpression = QStringLiteral("[+]{0,1}[") + NewContactLineEdit::BracketEscaped(strAllowed)
+        + QStringLiteral("]{0,") + QString::number(field.m_iMaxLen) + QLatin1Char('}');
     QRegularExpressionValidator* pValidator =
         new QRegularExpressionValidator(QRegularExpression(strExpression), this);
     if (!pValidator) {
@@ -347,6 +327,7 @@ bool AddrBookEditDlg::createWorkValidator(const AddrBookField& field)
         return false;
     }
     m_pOfficeNum->setValidator(pValidator);
+    delete pOld;
     m_pNumValidator = pValidator;
     return true;
 }
@@ -358,28 +339,16 @@ bool AddrBookEditDlg::createWorkNumField(const AddrBookField& field, const QStri
         ADDRBOOK_ARG_NULL();
         return false;
     }
-    if (m_pLabelOfficeNum && m_pOfficeNum)
+    if (!m_pLabelOfficeNum || !m_pOfficeNum) {
+        ADDRBOOK_ARG_NULL();
+        return false;
+    }
+    if (!fixedWidgetFree(QStringLiteral("work")))
         return true;
-    if (!m_pLabelOfficeNum) {
-        m_pLabelOfficeNum = new QLabel(tr(strCaptionId), m_pMainWidget);
-        m_pLabelOfficeNum->setGeometry(13, 60, 153, 17);
-        m_pLabelOfficeNum->setContentsMargins(0, 0, 0, 0);
-        m_pLabelOfficeNum->setFont(thinCaptionFont());
-    }
-    if (!m_pOfficeNum) {
-        m_pOfficeNum = new NewContactLineEdit(m_pMainWidget);
-        m_pOfficeNum->setObjectName(QStringLiteral("AddrBookEditDlg_pOfficeNum"));
-        m_pOfficeNum->setGeometry(13, 83, 153, 17);
-        m_pOfficeNum->setContentsMargins(0, 0, 0, 0);
-        m_pOfficeNum->setReadOnly(true);
-        m_pOfficeNum->setNumberField(true);
-        prepareEditor(m_pOfficeNum, field);
-        if (!createWorkValidator(field))
-            return false;
-        connect(m_pOfficeNum.data(), &QLineEdit::editingFinished, this, &AddrBookEditDlg::onEditFinished);
-        connect(m_pOfficeNum.data(), &QLineEdit::textChanged, this,
-                &AddrBookEditDlg::OnTextChangedInAnyField);
-    }
+    m_pLabelOfficeNum->setText(tr(strCaptionId));
+    prepareEditor(m_pOfficeNum, field);
+    if (!createWorkValidator(field))
+        return false;
     ++iRow;
     return true;
 }
@@ -391,28 +360,104 @@ bool AddrBookEditDlg::createEmailField(const AddrBookField& field, const QString
         ADDRBOOK_ARG_NULL();
         return false;
     }
-    if (m_pLabelEmailAddr && m_pEmailAddr)
+    if (!m_pLabelEmailAddr || !m_pEmailAddr) {
+        ADDRBOOK_ARG_NULL();
+        return false;
+    }
+    if (!fixedWidgetFree(QStringLiteral("email")))
         return true;
-    if (!m_pLabelEmailAddr) {
-        m_pLabelEmailAddr = new QLabel(tr(strCaptionId), m_pMainWidget);
-        m_pLabelEmailAddr->setGeometry(13, 112, 153, 17);
-        m_pLabelEmailAddr->setContentsMargins(0, 0, 0, 0);
-        m_pLabelEmailAddr->setFont(captionFont());
-    }
-    if (!m_pEmailAddr) {
-        m_pEmailAddr = new ZOLEamilLineEdit(m_pMainWidget);
-        m_pEmailAddr->setObjectName(QStringLiteral("AddrBookEditDlg_pEmailAddr"));
-        m_pEmailAddr->setFieldInfo(field);
-        if (ZOLNewContactLineEdit* pInline = m_pEmailAddr->lineEdit())
-            pInline->setFieldInfo(field);
-        m_pEmailAddr->setCustomContextMenuPolicy(Qt::NoContextMenu);
-        m_pEmailAddr->setCustomMaxLength(field.m_iMaxLen);
-        m_pEmailAddr->setCustomGeometry(5, 128, 172, 30);
-        m_pEmailAddr->setCustomContentsMargins(12, 0, 0, 0);
-        m_pEmailAddr->setCustomReadOnly(true);
-        m_pEmailAddr->hide();
-    }
+    m_pLabelEmailAddr->setText(tr(strCaptionId));
+    m_pEmailAddr->setFieldInfo(field);
+    if (ZOLNewContactLineEdit* pInline = m_pEmailAddr->lineEdit())
+        pInline->setFieldInfo(field);
+    m_pEmailAddr->setCustomMaxLength(field.m_iMaxLen);
     ++iRow;
+    return true;
+}
+
+// The mobile, work, e-mail and picture widgets exist whatever the profile holds: the window
+// shows the main widget before any profile may have been read.
+bool AddrBookEditDlg::createFixedWidgets()
+{
+    m_pLabelMobileNum = new QLabel(m_pMainWidget);
+    m_pLabelMobileNum->setGeometry(13, 7, 153, 17);
+    m_pLabelMobileNum->setContentsMargins(0, 0, 0, 0);
+    m_pLabelMobileNum->setFont(captionFont());
+    m_pMobileNum = new NewContactLineEdit(m_pMainWidget);
+    m_pMobileNum->setObjectName(QStringLiteral("AddrBookEditDlg_pMobileNum"));
+    m_pMobileNum->setGeometry(13, 32, 153, 17);
+    m_pMobileNum->setContentsMargins(0, 0, 0, 0);
+    m_pMobileNum->setReadOnly(true);
+    m_pMobileNum->setNumberField(true);
+    m_pMobileNum->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(m_pMobileNum.data(), &QLineEdit::editingFinished, this, &AddrBookEditDlg::onEditFinished);
+    connect(m_pMobileNum.data(), &QLineEdit::textChanged, this, &AddrBookEditDlg::OnTextChangedInAnyField);
+
+    m_pLabelOfficeNum = new QLabel(m_pMainWidget);
+    m_pLabelOfficeNum->setGeometry(13, 60, 153, 17);
+    m_pLabelOfficeNum->setContentsMargins(0, 0, 0, 0);
+    m_pLabelOfficeNum->setFont(thinCaptionFont());
+    m_pOfficeNum = new NewContactLineEdit(m_pMainWidget);
+    m_pOfficeNum->setObjectName(QStringLiteral("AddrBookEditDlg_pOfficeNum"));
+    m_pOfficeNum->setGeometry(13, 83, 153, 17);
+    m_pOfficeNum->setContentsMargins(0, 0, 0, 0);
+    m_pOfficeNum->setReadOnly(true);
+    m_pOfficeNum->setNumberField(true);
+    m_pOfficeNum->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(m_pOfficeNum.data(), &QLineEdit::editingFinished, this, &AddrBookEditDlg::onEditFinished);
+    connect(m_pOfficeNum.data(), &QLineEdit::textChanged, this, &AddrBookEditDlg::OnTextChangedInAnyField);
+
+    m_pLabelEmailAddr = new QLabel(m_pMainWidget);
+    m_pLabelEmailAddr->setGeometry(13, 112, 153, 17);
+    m_pLabelEmailAddr->setContentsMargins(0, 0, 0, 0);
+    m_pLabelEmailAddr->setFont(captionFont());
+    m_pEmailAddr = new ZOLEamilLineEdit(m_pMainWidget);
+    m_pEmailAddr->setObjectName(QStringLiteral("AddrBookEditDlg_pEmailAddr"));
+    m_pEmailAddr->setCustomContextMenuPolicy(Qt::NoContextMenu);
+    m_pEmailAddr->setCustomGeometry(5, 128, 172, 30);
+    m_pEmailAddr->setCustomContentsMargins(12, 0, 0, 0);
+    m_pEmailAddr->setCustomReadOnly(true);
+    m_pEmailAddr->hide();
+    m_pLabelEmailAddr->hide();
+
+    m_pPhoto = new ZOLPhotoWidget(m_pMainWidget);
+    m_pPhoto->setGeometry(181, 7, 102, 152);
+    m_pPhoto->setContentsMargins(0, 0, 0, 0);
+    connect(m_pPhoto.data(), &ZOLPhotoWidget::onClicked, this, &AddrBookEditDlg::onPictureMouseClicked);
+    connect(m_pPhoto.data(), &ZOLPhotoWidget::photoReset, this, &AddrBookEditDlg::OnPhotoSelected);
+    return true;
+}
+
+// A fixed widget whose field the memory lacks is not offered.
+void AddrBookEditDlg::hideFixedWidgetsWithoutField(const QList<AddrBookField>& listFields)
+{
+    auto has = [&](const char* pszKey, Qt::CaseSensitivity enCase) {
+        for (const AddrBookField& field : listFields) {
+            if (field.m_strKey.compare(QLatin1String(pszKey), enCase) == 0)
+                return true;
+        }
+        return false;
+    };
+    const QList<QPair<QWidget*, QWidget*>> listPairs{
+        {m_pLabelMobileNum, m_pMobileNum}, {m_pLabelOfficeNum, m_pOfficeNum},
+        {m_pLabelEmailAddr, m_pEmailAddr}, {nullptr, m_pPhoto}};
+    const bool listHas[] = {has("Mobile", Qt::CaseInsensitive), has("work", Qt::CaseInsensitive),
+                            has("Email", Qt::CaseInsensitive), has("image", Qt::CaseSensitive)};
+    for (int i = 0; i < listPairs.size(); ++i) {
+        if (listHas[i])
+            continue;
+        if (listPairs.at(i).first)
+            listPairs.at(i).first->hide();
+        if (listPairs.at(i).second)
+            listPairs.at(i).second->hide();
+    }
+}
+
+bool AddrBookEditDlg::fixedWidgetFree(const QString& strKey)
+{
+    if (m_listFixedBuilt.contains(strKey))
+        return false;
+    m_listFixedBuilt.append(strKey);
     return true;
 }
 
@@ -429,8 +474,8 @@ bool AddrBookEditDlg::createRemarksField(const AddrBookField& field, const QStri
         m_pGridLayout->removeWidget(m_pRemarks);
     delete m_pLabelRemarks;
     delete m_pRemarks;
-    m_pLabelRemarks = new QLabel(tr(strCaptionId));
-    m_pRemarks = new NewContactTextEdit(nullptr);
+    m_pLabelRemarks = new QLabel(tr(strCaptionId), m_pHolder);
+    m_pRemarks = new NewContactTextEdit(m_pHolder);
     m_pRemarks->setFieldInfo(field);
     m_pRemarks->setContextMenuPolicy(Qt::NoContextMenu);
     m_iRemarksMaxLen = field.m_iMaxLen;
@@ -452,13 +497,11 @@ bool AddrBookEditDlg::createImageField(const AddrBookField& /*field*/,
         ADDRBOOK_ARG_NULL();
         return false;
     }
-    if (m_pPhoto)
-        return true;
-    m_pPhoto = new ZOLPhotoWidget(m_pMainWidget);
-    m_pPhoto->setGeometry(181, 7, 102, 152);
-    m_pPhoto->setContentsMargins(0, 0, 0, 0);
-    connect(m_pPhoto.data(), &ZOLPhotoWidget::onClicked, this, &AddrBookEditDlg::onPictureMouseClicked);
-    connect(m_pPhoto.data(), &ZOLPhotoWidget::photoReset, this, &AddrBookEditDlg::OnPhotoSelected);
+    // The picture widget is made with the form; its path comes with each contact.
+    if (!m_pPhoto) {
+        ADDRBOOK_ARG_NULL();
+        return false;
+    }
     return true;
 }
 
@@ -469,8 +512,8 @@ bool AddrBookEditDlg::createConfigEditField(const AddrBookField& field,
         ADDRBOOK_ARG_NULL();
         return false;
     }
-    QLabel* pLabel = new QLabel(tr(strCaptionId));
-    NewContactLineEdit* pEditor = new NewContactLineEdit(nullptr);
+    QLabel* pLabel = new QLabel(tr(strCaptionId), m_pHolder);
+    NewContactLineEdit* pEditor = new NewContactLineEdit(m_pHolder);
     prepareEditor(pEditor, field);
     if (!pLabel || !m_pGridLayout) {
         delete pLabel;
@@ -540,6 +583,14 @@ QString AddrBookEditDlg::getUserDataPath()
 
 // ---- memory modes ----
 
+void AddrBookEditDlg::showMobile()
+{
+    if (m_pLabelMobileNum)
+        m_pLabelMobileNum->show();
+    if (m_pMobileNum)
+        m_pMobileNum->show();
+}
+
 bool AddrBookEditDlg::placeSimWidgets()
 {
     int iSimType = 0;
@@ -554,6 +605,7 @@ bool AddrBookEditDlg::placeSimWidgets()
     // The memory changes only once the SIM can be read: a failed read keeps the previous
     // memory together with its fields.
     m_enMemType = PB_MEM_SIM;
+    showMobile();
     m_pLabelOfficeNum->hide();
     m_pOfficeNum->hide();
     const bool bUsim = iSimType == KRVO_SIM_USIM;
@@ -579,6 +631,7 @@ bool AddrBookEditDlg::placeLocalWidgets()
         ADDRBOOK_ARG_NULL();
         return false;
     }
+    showMobile();
     m_pLabelOfficeNum->setGeometry(13, 60, 153, 17);
     m_pOfficeNum->setGeometry(13, 83, 153, 17);
     m_pLabelOfficeNum->show();
@@ -588,6 +641,7 @@ bool AddrBookEditDlg::placeLocalWidgets()
     m_pLabelEmailAddr->show();
     m_pEmailAddr->show();
     m_pPhoto->setEnabled(true);
+    m_pPhoto->show();
     ChangeWidgetSkinFromQss(m_pMainWidget, QStringLiteral("AddrBookUIPlugin_New_Edit_Local_Dlg"));
     return true;
 }
@@ -675,7 +729,9 @@ void AddrBookEditDlg::SetLanguage()
     if (!m_pLabelName || !m_pName || !m_pLabelMobileNum || !m_pLabelOfficeNum)
         return;
     m_pLabelName->setText(tr(QLatin1String(CAPTION_NAME)));
-    m_pName->setText(tr(QStringLiteral("IDS_ADD_RECORD_INFO")));
+    // Only the placeholder of a form without a contact is a text of the language.
+    if (m_AddrBookRec.m_iID < 0)
+        m_pName->setText(tr(QStringLiteral("IDS_ADD_RECORD_INFO")));
     m_pLabelMobileNum->setText(tr(QLatin1String(CAPTION_MOBILE)));
     m_pLabelOfficeNum->setText(tr(QLatin1String(CAPTION_WORK)));
 }
@@ -692,35 +748,119 @@ void AddrBookEditDlg::setRemarksText(const QString& strText)
     m_pRemarks->setPlainText(strText);
 }
 
+AddrBookEditDlg::FieldWidget AddrBookEditDlg::widgetFor(int iFieldIndex, int& iConfigCursor) const
+{
+    const QString strId = m_listFieldIds.value(iFieldIndex);
+    FieldWidget widget;
+    if (strId == QLatin1String(CAPTION_NAME) && m_pName)
+        widget = {FieldWidget::Line, m_pName};
+    else if (strId == QLatin1String(CAPTION_MOBILE) && m_pMobileNum)
+        widget = {FieldWidget::Line, m_pMobileNum};
+    else if (strId == QLatin1String(CAPTION_WORK) && m_pOfficeNum)
+        widget = {FieldWidget::Line, m_pOfficeNum};
+    else if (strId == QLatin1String(CAPTION_EMAIL) && m_pEmailAddr)
+        widget.enKind = FieldWidget::Email;
+    else if (strId == QLatin1String(CAPTION_IMAGE))
+        widget.enKind = FieldWidget::Image;
+    else if (strId == QLatin1String(CAPTION_NOTES) && m_pRemarks)
+        widget.enKind = FieldWidget::Notes;
+    else if (iConfigCursor < m_listFieldItems.size())
+        widget = {FieldWidget::Line, m_listFieldItems.at(iConfigCursor++).pLineEdit};
+    if (widget.enKind == FieldWidget::Line && !widget.pLine)
+        widget.enKind = FieldWidget::None;
+    return widget;
+}
+
+void AddrBookEditDlg::setFieldValue(const FieldWidget& widget, const QString& strValue)
+{
+    switch (widget.enKind) {
+    case FieldWidget::Line:
+        widget.pLine->setText(strValue);
+        break;
+    case FieldWidget::Email:
+        m_pEmailAddr->setCustomText(strValue);
+        break;
+    case FieldWidget::Image:
+        m_strImagePath = strValue;
+        showPicture(strValue);
+        break;
+    case FieldWidget::Notes:
+        setRemarksText(strValue);
+        break;
+    case FieldWidget::None:
+        break;
+    }
+}
+
+QString AddrBookEditDlg::fieldValue(const FieldWidget& widget) const
+{
+    switch (widget.enKind) {
+    case FieldWidget::Line:
+        return widget.pLine->text();
+    case FieldWidget::Email:
+        return m_pEmailAddr->custtext();
+    case FieldWidget::Image:
+        return m_strImagePath;
+    case FieldWidget::Notes:
+        return m_pRemarks->toPlainText();
+    case FieldWidget::None:
+        break;
+    }
+    return QString();
+}
+
+AddrBookField AddrBookEditDlg::fieldOf(const FieldWidget& widget) const
+{
+    switch (widget.enKind) {
+    case FieldWidget::Line:
+        return widget.pLine->fieldInfo();
+    case FieldWidget::Email:
+        return m_pEmailAddr->fieldInfo();
+    case FieldWidget::Notes:
+        return m_pRemarks->fieldInfo();
+    case FieldWidget::Image:
+    case FieldWidget::None:
+        break;
+    }
+    return AddrBookField();
+}
+
+// Nothing of the contact shown before stays behind, also where the next one has no value.
+void AddrBookEditDlg::clearEditors()
+{
+    int iCursor = 0;
+    for (int i = 0; i < m_listFieldIds.size(); ++i)
+        setFieldValue(widgetFor(i, iCursor), QString());
+    for (NewContactLineEdit* pEditor : {m_pName, m_pMobileNum.data(), m_pOfficeNum.data()}) {
+        if (pEditor)
+            pEditor->clear();
+    }
+    if (m_pEmailAddr)
+        m_pEmailAddr->setCustomText(QString());
+    m_strImagePath.clear();
+    showPicture(QString());
+}
+
+// A picture is loaded only from a regular file in the user-data photo folder: a path that
+// names a pipe or a device would block the window while the file is read.
+void AddrBookEditDlg::showPicture(const QString& strPath)
+{
+    if (!m_pPhoto)
+        return;
+    m_pPhoto->SetPixmap(m_pLogic ? m_pLogic->picturePathInPhotoFolder(strPath) : QString());
+}
+
 void AddrBookEditDlg::SetEditContactDetails(AddrBookRecord record)
 {
     m_AddrBookRec = record;
     setEditable(true);
+    clearEditors();
 
     int iCursor = 0;
     for (int i = 0; i < m_listFieldIds.size(); ++i) {
-        if (i >= record.m_listData.size())
-            continue;
-        const QString& strValue = record.m_listData.at(i);
-        const QString& strId = m_listFieldIds.at(i);
-        if (strId == QLatin1String(CAPTION_NAME) && m_pName) {
-            m_pName->setText(strValue);
-        } else if (strId == QLatin1String(CAPTION_MOBILE) && m_pMobileNum) {
-            m_pMobileNum->setText(strValue);
-        } else if (strId == QLatin1String(CAPTION_IMAGE) && m_pPhoto) {
-            m_strImagePath = strValue;
-            m_pPhoto->SetPixmap(strValue);
-        } else if (strId == QLatin1String(CAPTION_WORK) && m_pOfficeNum) {
-            m_pOfficeNum->setText(strValue);
-        } else if (strId == QLatin1String(CAPTION_EMAIL) && m_pEmailAddr) {
-            m_pEmailAddr->setCustomText(strValue);
-        } else if (strId == QLatin1String(CAPTION_NOTES) && m_pRemarks) {
-            setRemarksText(strValue);
-        } else if (iCursor < m_listFieldItems.size()) {
-            if (NewContactLineEdit* pEditor = m_listFieldItems.at(iCursor).pLineEdit)
-                pEditor->setText(strValue);
-            ++iCursor;
-        }
+        const FieldWidget widget = widgetFor(i, iCursor);
+        if (i < record.m_listData.size())
+            setFieldValue(widget, record.m_listData.at(i));
     }
     if (m_pBtnOK)
         m_pBtnOK->setEnabled(false);
@@ -728,35 +868,23 @@ void AddrBookEditDlg::SetEditContactDetails(AddrBookRecord record)
 
 void AddrBookEditDlg::ResetRecordInfo(QString strNumber, QString strEmail)
 {
+    m_AddrBookRec.m_iID = -1;
     m_AddrBookRec.m_listData.clear();
     int iCursor = 0;
-    for (const QString& strId : std::as_const(m_listFieldIds)) {
-        if (strId == QLatin1String(CAPTION_NAME) && m_pName) {
-            m_pName->setText(tr(QStringLiteral("IDS_ADD_RECORD_INFO")));
-            m_AddrBookRec.m_listData.append(m_pName->text());
-        } else if (strId == QLatin1String(CAPTION_MOBILE) && m_pMobileNum) {
-            m_pMobileNum->setText(strNumber);
-            m_AddrBookRec.m_listData.append(m_pMobileNum->text());
-        } else if (strId == QLatin1String(CAPTION_WORK) && m_pOfficeNum) {
-            m_pOfficeNum->setText(QString());
-            m_AddrBookRec.m_listData.append(m_pOfficeNum->text());
-        } else if (strId == QLatin1String(CAPTION_EMAIL) && m_pEmailAddr) {
-            m_pEmailAddr->setCustomText(strEmail);
-            m_AddrBookRec.m_listData.append(m_pEmailAddr->custtext());
-        } else if (strId == QLatin1String(CAPTION_IMAGE) && m_pPhoto) {
-            m_strImagePath.clear();
-            m_pPhoto->SetPixmap(m_strImagePath);
-            m_AddrBookRec.m_listData.append(QString());
-        } else if (strId == QLatin1String(CAPTION_NOTES) && m_pRemarks) {
-            setRemarksText(QString());
-            m_AddrBookRec.m_listData.append(m_pRemarks->toPlainText());
-        } else if (iCursor < m_listFieldItems.size()) {
-            NewContactLineEdit* pEditor = m_listFieldItems.at(iCursor).pLineEdit;
-            if (pEditor)
-                pEditor->setText(QString());
-            m_AddrBookRec.m_listData.append(pEditor ? pEditor->text() : QString());
-            ++iCursor;
-        }
+    for (int i = 0; i < m_listFieldIds.size(); ++i) {
+        const QString& strId = m_listFieldIds.at(i);
+        const FieldWidget widget = widgetFor(i, iCursor);
+        if (widget.enKind == FieldWidget::None)
+            continue;
+        QString strValue;
+        if (strId == QLatin1String(CAPTION_NAME) && widget.pLine == m_pName)
+            strValue = tr(QStringLiteral("IDS_ADD_RECORD_INFO"));
+        else if (strId == QLatin1String(CAPTION_MOBILE) && widget.pLine == m_pMobileNum)
+            strValue = strNumber;
+        else if (widget.enKind == FieldWidget::Email)
+            strValue = strEmail;
+        setFieldValue(widget, strValue);
+        m_AddrBookRec.m_listData.append(fieldValue(widget));
     }
 }
 
@@ -816,8 +944,7 @@ void AddrBookEditDlg::OnPhotoSelected(QString strPath)
     qCDebug(lcAddrBook, "%s: %s: %s name = %s", AddrBookLog::Now().constData(),
             AddrBookLog::BaseName(__FILE__), __func__, qUtf8Printable(strPath));
     m_strImagePath = strPath;
-    if (m_pPhoto)
-        m_pPhoto->SetPixmap(strPath);
+    showPicture(strPath);
     emit signalSaveImage();
 }
 
@@ -856,14 +983,25 @@ QString AddrBookEditDlg::getQRegExpStr(QString strAllowed, QString strDenied, QS
     if (strMaxLen == QLatin1String("0"))
         strExpression += QStringLiteral("[null]{0,0}");
     else if (!isNull(strAllowed) && isNull(strDenied))
-        strExpression += QLatin1Char('[') + strAllowed + strCount;
+        strExpression += QLatin1Char('[') + NewContactLineEdit::BracketEscaped(strAllowed) + strCount;
     else if (!isNull(strAllowed))
-        strExpression += QLatin1Char('[') + withoutChars(strAllowed, strDenied) + strCount;
+        strExpression += QLatin1Char('[') + NewContactLineEdit::BracketEscaped(withoutChars(strAllowed, strDenied)) + strCount;
     else if (isNull(strDenied))
         strExpression += QStringLiteral("[null") + strCount;
     else
-        strExpression += QStringLiteral("[^") + strDenied + strCount;
+        strExpression += QStringLiteral("[^") + NewContactLineEdit::BracketEscaped(strDenied) + strCount;
     return strExpression;
+}
+
+void AddrBookEditDlg::installValidator(NewContactLineEdit* pEditor,
+                                       QPointer<QRegularExpressionValidator>& pStored)
+{
+    const QValidator* pOld = pEditor->validator();
+    QRegularExpressionValidator* pValidator = newValidator(pEditor->fieldInfo());
+    pEditor->setValidator(pValidator);
+    if (pOld != pValidator)
+        delete pOld;
+    pStored = pValidator;
 }
 
 QRegularExpressionValidator* AddrBookEditDlg::newValidator(const AddrBookField& field)
@@ -877,25 +1015,16 @@ QRegularExpressionValidator* AddrBookEditDlg::newValidator(const AddrBookField& 
 
 void AddrBookEditDlg::setRegEx()
 {
-    if (m_pName) {
-        if (QRegularExpressionValidator* pValidator = newValidator(m_pName->fieldInfo())) {
-            m_pName->setValidator(pValidator);
-            m_pNameValidator = pValidator;
-        }
-    }
-    if (m_pMobileNum) {
-        if (QRegularExpressionValidator* pValidator = newValidator(m_pMobileNum->fieldInfo())) {
-            m_pMobileNum->setValidator(pValidator);
-            m_pNumValidator = pValidator;
-        }
-    }
+    if (m_pName)
+        installValidator(m_pName, m_pNameValidator);
+    if (m_pMobileNum)
+        installValidator(m_pMobileNum, m_pNumValidator);
     for (_AddrBookFieldItem& item : m_listFieldItems) {
         if (!item.pLineEdit)
             continue;
-        if (QRegularExpressionValidator* pValidator = newValidator(item.pLineEdit->fieldInfo())) {
-            item.pLineEdit->setValidator(pValidator);
-            item.pValidator = pValidator;
-        }
+        QPointer<QRegularExpressionValidator> pValidator;
+        installValidator(item.pLineEdit, pValidator);
+        item.pValidator = pValidator;
     }
 }
 
@@ -1065,42 +1194,24 @@ void AddrBookEditDlg::readRecordInfo()
 
 bool AddrBookEditDlg::readContactRecord(int iFieldIndex, bool& bValid)
 {
-    const QString strId = m_listFieldIds.value(iFieldIndex);
-    QString strValue;
-    AddrBookField field;
-    if (strId == QLatin1String(CAPTION_NAME) && m_pName) {
-        strValue = m_pName->text();
-        field = m_pName->fieldInfo();
-    } else if (strId == QLatin1String(CAPTION_MOBILE) && m_pMobileNum) {
-        strValue = m_pMobileNum->text();
-        field = m_pMobileNum->fieldInfo();
-    } else if (strId == QLatin1String(CAPTION_WORK) && m_pOfficeNum) {
-        strValue = m_pOfficeNum->text();
-        field = m_pOfficeNum->fieldInfo();
-    } else if (strId == QLatin1String(CAPTION_EMAIL) && m_pEmailAddr) {
-        strValue = m_pEmailAddr->custtext();
-        if (limitEmailAddress(strValue) != 0) {
-            m_pEmailAddr->setCustomText(QString());
-            strValue = m_pEmailAddr->custtext();
-        }
-        field = m_pEmailAddr->fieldInfo();
-    } else if (strId == QLatin1String(CAPTION_IMAGE)) {
+    const FieldWidget widget = widgetFor(iFieldIndex, m_iFieldCursor);
+    if (widget.enKind == FieldWidget::None)
+        return true;
+    if (widget.enKind == FieldWidget::Image) {
         m_AddrBookRec.m_listData.append(m_strImagePath);
         return true;
-    } else if (strId == QLatin1String(CAPTION_NOTES) && m_pRemarks) {
-        strValue = m_pRemarks->toPlainText();
-        field = m_pRemarks->fieldInfo();
-    } else {
-        if (m_iFieldCursor >= m_listFieldItems.size())
-            return true;
-        const NewContactLineEdit* pEditor = m_listFieldItems.at(m_iFieldCursor++).pLineEdit;
-        if (pEditor) {
-            strValue = pEditor->text();
-            field = pEditor->fieldInfo();
-        }
     }
+    if (widget.enKind == FieldWidget::Email && limitEmailAddress(fieldValue(widget)) != 0)
+        m_pEmailAddr->setCustomText(QString());
+    const QString strValue = fieldValue(widget);
+    const AddrBookField field = fieldOf(widget);
 
-    bValid = checkSaveData(strValue, field.m_strAllowed, field.m_strDenied, field.m_iMaxLen);
+    // A number field follows the writer's own rule, so that what is accepted here is stored.
+    if (AddrBookLogic::IsPhoneField(field))
+        bValid = (field.m_iMaxLen < 0 || strValue.length() <= field.m_iMaxLen)
+            && AddrBookLogic::IsValidPhoneValue(field, strValue);
+    else
+        bValid = checkSaveData(strValue, field.m_strAllowed, field.m_strDenied, field.m_iMaxLen);
     if (!bValid)
         return false;
     m_AddrBookRec.m_listData.append(strValue);

@@ -121,6 +121,25 @@ private:
     void ChangeWidgetSkinFromQss(QWidget* pWidget, QString strObjectName);
     QString getUserDataPath();
 
+    // Where the value of one profile field lives in the form.
+    struct FieldWidget {
+        enum Kind { None, Line, Email, Image, Notes } enKind = None;
+        NewContactLineEdit* pLine = nullptr;
+    };
+    // The widget of field iFieldIndex, by its caption id; a field without a fixed widget of
+    // its own takes the configurable row at iConfigCursor, which then advances.
+    FieldWidget widgetFor(int iFieldIndex, int& iConfigCursor) const;
+    void setFieldValue(const FieldWidget& widget, const QString& strValue);
+    QString fieldValue(const FieldWidget& widget) const;
+    AddrBookField fieldOf(const FieldWidget& widget) const;
+    void clearEditors();
+    void showPicture(const QString& strPath);
+
+    bool createFixedWidgets();
+    bool fixedWidgetFree(const QString& strKey);
+    void showMobile();
+    void installValidator(NewContactLineEdit* pEditor, QPointer<QRegularExpressionValidator>& pStored);
+    void hideFixedWidgetsWithoutField(const QList<AddrBookField>& listFields);
     bool placeSimWidgets();
     bool placeLocalWidgets();
     void deleteRebuiltFields();
@@ -135,8 +154,10 @@ private:
     void releasePhotoEditor();
 
     // Widgets on the main widget are guarded: the window's pane, which holds the main
-    // widget, may be destroyed before the form.
+    // widget, may be destroyed before the form. Every other widget and layout belongs to
+    // the never-shown holder, a child of the form.
     QPointer<QWidget> m_pMainWidget;
+    QWidget* m_pHolder;
     QPointer<AddrBookNewContactExtendDialog> m_pExtendDlg;
     QGridLayout* m_pGridLayout;
     QVBoxLayout* m_pVBoxLayout;
@@ -171,6 +192,8 @@ private:
     int m_iGroupId;
     QString m_strLastRemarks;
     int m_iFieldCursor;
+    // The keys of the fixed widgets that a field of the current build has taken.
+    QList<QString> m_listFixedBuilt;
     bool m_bLastSaveStored;
 };
 

@@ -1,5 +1,6 @@
 #include "AddrBookFieldMapDlg.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -47,8 +48,21 @@ QString FieldMapTable1Widget::DragText() const
     return strText;
 }
 
+const char* const FieldMapTable1Widget::SOURCE_FORMAT = "application/x-addrbook-fieldmap-source";
+
+QMimeData* FieldMapTable1Widget::NewDragData() const
+{
+    auto* pMimeData = new QMimeData;
+    pMimeData->setText(DragText());
+    pMimeData->setData(QLatin1String(SOURCE_FORMAT),
+                       QByteArray::number(quint64(reinterpret_cast<quintptr>(this))));
+    return pMimeData;
+}
+
 void FieldMapTable1Widget::mousePressEvent(QMouseEvent* event)
 {
+    if (event)
+        m_posPress = event->position().toPoint();
     QTableWidget::mousePressEvent(event);
     // Also when the selection did not change: every press arms the destination table.
     emit itemSelectionChanged();
@@ -60,8 +74,11 @@ void FieldMapTable1Widget::mouseMoveEvent(QMouseEvent* event)
         qCDebug(lcAddrBook, "not a left button");
         return;
     }
+    // A press that wanders a pixel or two is a click, not a drag.
+    if ((event->position().toPoint() - m_posPress).manhattanLength() < QApplication::startDragDistance())
+        return;
     QDrag* pDrag = new QDrag(this);
-    QMimeData* pMimeData = new QMimeData;
+    QMimeData* pMimeData = NewDragData();
     if (!pDrag || !pMimeData) {
         delete pDrag;
         delete pMimeData;
@@ -70,7 +87,6 @@ void FieldMapTable1Widget::mouseMoveEvent(QMouseEvent* event)
     }
     m_pDrag = pDrag;
     m_pMimeData = pMimeData;
-    pMimeData->setText(DragText());
     pDrag->setMimeData(pMimeData);
     pDrag->exec(Qt::CopyAction | Qt::MoveAction);
     QTableWidget::mouseMoveEvent(event);
@@ -96,25 +112,62 @@ void FieldMapTable2Widget::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
+// Text dropped from another application, or from anywhere but this dialog's source list,
+// is no mapping: the source list marks its drags with its own address.
+bool FieldMapTable2Widget::acceptsDrag(const QDropEvent* event) const
+{
+    if (!event || !m_pDragSource || !event->mimeData()
+        || !event->mimeData()->hasFormat(QLatin1String(MIME_TEXT)))
+        return false;
+    const QByteArray source = event->mimeData()->data(QLatin1String(FieldMapTable1Widget::SOURCE_FORMAT));
+    return !source.isEmpty()
+        && source == QByteArray::number(quint64(reinterpret_cast<quintptr>(m_pDragSource.data())));
+}
+
+QTableWidgetItem* FieldMapTable2Widget::mappingItemAt(const QPoint& pos) const
+{
+    const int iRow = rowAt(pos.y());
+    QTableWidgetItem* pItem = iRow >= 0 ? item(iRow, 1) : nullptr;
+    return pItem && (pItem->flags() & Qt::ItemIsEditable) ? pItem : nullptr;
+}
+
 void FieldMapTable2Widget::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event && event->mimeData() && event->mimeData()->hasFormat(QLatin1String(MIME_TEXT)))
+    if (acceptsDrag(event))
         event->acceptProposedAction();
+    else if (event)
+        event->ignore();
 }
 
 void FieldMapTable2Widget::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event)
-        event->accept();
+    if (acceptsDrag(event) && mappingItemAt(event->position().toPoint()))
+        event->acceptProposedAction();
+    else if (event)
+        event->ignore();
 }
 
+// The drop maps at once: the name lands on the field row under the pointer. Only a name of
+// the source list is a mapping the import can resolve.
 void FieldMapTable2Widget::dropEvent(QDropEvent* event)
 {
-    if (!event)
+    if (!acceptsDrag(event)) {
+        if (event)
+            event->ignore();
         return;
-    m_strMimeData = event->mimeData() ? event->mimeData()->text() : QString();
-    event->accept();
-    QTableWidget::dropEvent(event);
+    }
+    const QPoint pos = event->position().toPoint();
+    const QString strDropped = event->mimeData()->text();
+    QTableWidgetItem* pItem = mappingItemAt(pos);
+    if (!pItem || !m_listSourceNames.contains(strDropped)) {
+        qCDebug(lcAddrBook, "dropped text not applied");
+        event->ignore();
+        return;
+    }
+    pItem->setText(strDropped);
+    setCurrentCell(pItem->row(), 1);
+    setFocus();
+    event->acceptProposedAction();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -173,7 +226,8 @@ void AddrBookFieldMapDlg::InitDialog(QWidget* parent, _KRVO_EN_PHONEBOOK_MEMORY 
     setupSecondTable();
 
     connect(m_pTable1, &QTableWidget::itemSelectionChanged, this, &AddrBookFieldMapDlg::OnItemSelectionChanged);
-    connect(m_pTable2, &QTableWidget::cellEntered, this, &AddrBookFieldMapDlg::OnCellEntered);
+    m_pTable2->SetDragSource(m_pTable1);
+    m_pTable2->setAcceptDrops(true);
     connect(m_pOKButton, &QPushButton::clicked, this, &AddrBookFieldMapDlg::OnButtonClickedOK);
     connect(m_pCancelButton, &QPushButton::clicked, this, &AddrBookFieldMapDlg::OnButtonClickedCancel);
 
@@ -187,9 +241,11 @@ bool AddrBookFieldMapDlg::createCommonUIElements(_KRVO_EN_PHONEBOOK_MEMORY enMem
                                                  const QString& strSourceName)
 {
     m_enMemory = enMemory;
-    m_pGridLayout = new QGridLayout(m_pFrame);
+    m_pGridLayout = new QGridLayout(m_pContentWidget);
     m_pTipsLabel = new QLabel(tr(QStringLiteral("IDS_MAP_TIPSINFO")));
     m_pSourceLabel = new QLabel(strSourceName);
+    // A file name is shown as it is, never as markup.
+    m_pSourceLabel->setTextFormat(Qt::PlainText);
     m_pBlankLabel = new QLabel;
     m_pMemoryLabel = new QLabel(memoryText(enMemory));
     m_pOKButton = new QPushButton(tr(QStringLiteral("IDS_BUTTON_OK")));
@@ -301,6 +357,10 @@ void AddrBookFieldMapDlg::SetRowHeight(int iTable, int iHeight)
     QHeaderView* pRows = pTable->verticalHeader();
     if (pRows->minimumSectionSize() > iHeight)
         pRows->setMinimumSectionSize(iHeight);
+    // Rows appended later (more names or fields than rows) get the same height, and no row
+    // resizes itself to its contents when it scrolls into view.
+    pRows->setDefaultSectionSize(iHeight);
+    pRows->setSectionResizeMode(QHeaderView::Fixed);
     for (int iRow = 0; iRow < pTable->rowCount(); ++iRow)
         pTable->setRowHeight(iRow, iHeight);
 }
@@ -310,7 +370,6 @@ void AddrBookFieldMapDlg::SetFirstTableInfo(QList<QString> listNames)
     ADDRBOOK_LOG_SCOPE();
     if (!m_pTable1)
         return;
-    m_listSourceNames = listNames;
     for (int i = 0; i < listNames.size(); ++i) {
         if (m_pTable1->rowCount() <= i)
             m_pTable1->insertRow(m_pTable1->rowCount());
@@ -328,6 +387,7 @@ void AddrBookFieldMapDlg::SetSecondTableInfo(QList<QString> listNames, _KRVO_EN_
                   AddrBookLog::BaseName(__FILE__), __func__);
         return;
     }
+    m_pTable2->SetSourceNames(listNames);
     QList<QString> listCaptions;
     AddrBookLogic::Instance()->GetFieldNames(enMemory, listCaptions);
     QList<AddrBookField> listFields;
@@ -409,39 +469,8 @@ void AddrBookFieldMapDlg::OnButtonClickedCancel()
 
 void AddrBookFieldMapDlg::OnItemSelectionChanged()
 {
-    if (!m_pTable2)
-        return;
-    m_pTable2->setCurrentCell(0, 0, QItemSelectionModel::Clear);
-    m_pTable2->setMouseTracking(true);
-    m_pTable2->setAcceptDrops(true);
-}
-
-void AddrBookFieldMapDlg::OnCellEntered(int iRow, int iColumn)
-{
-    if (!m_pTable2)
-        return;
-    m_pTable2->setMouseTracking(false);
-    m_pTable2->setAcceptDrops(false);
-    if (m_pTable2->m_strMimeData.isEmpty())
-        return;
-
-    // The drop may come from anywhere: only a name of the source list is a mapping the
-    // import can resolve; anything else would shift every later field of the import.
-    const QString strDropped = m_pTable2->m_strMimeData;
-    QTableWidgetItem* pItem = m_pTable2->item(iRow, 1);
-    if (pItem && (pItem->flags() & Qt::ItemIsEditable) && isSourceName(strDropped))
-        pItem->setText(strDropped);
-    else
-        qCDebug(lcAddrBook, "dropped text not applied to row %d", iRow);
-
-    m_pTable2->setCurrentCell(iRow, iColumn);
-    m_pTable2->m_strMimeData.clear();
-    m_pTable2->setFocus();
-}
-
-bool AddrBookFieldMapDlg::isSourceName(const QString& strName) const
-{
-    return m_listSourceNames.contains(strName);
+    if (m_pTable2)
+        m_pTable2->setCurrentCell(0, 0, QItemSelectionModel::Clear);
 }
 
 void AddrBookFieldMapDlg::clearFirstTable()

@@ -18,7 +18,7 @@ class QMimeData;
 class QPushButton;
 
 // The list of source field names: the drag source of the mapping dialog. Every press
-// reports a selection change, so that the destination table is armed for a drop.
+// reports a selection change; a drag starts once the pointer has moved the usual distance.
 class FieldMapTable1Widget : public QTableWidget
 {
     Q_OBJECT
@@ -28,19 +28,23 @@ public:
 
     // The text a drag carries: the selected names, joined without separator.
     QString DragText() const;
+    // The data of a drag from this list: the text, marked as coming from this very list.
+    QMimeData* NewDragData() const;
+    static const char* const SOURCE_FORMAT;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    QPoint m_posPress;
     // The toolkit deletes a finished drag together with its data.
     QPointer<QDrag> m_pDrag;
     QPointer<QMimeData> m_pMimeData;
 };
 
-// The destination fields and the source names mapped to them. A drop only records its
-// text; the dialog applies it to the row the pointer enters next.
+// The destination fields and the source names mapped to them. It takes drops from its
+// source list only, and a drop maps the name onto the field row it lands on.
 class FieldMapTable2Widget : public QTableWidget
 {
     Q_OBJECT
@@ -48,13 +52,23 @@ class FieldMapTable2Widget : public QTableWidget
 public:
     explicit FieldMapTable2Widget(QWidget* parent = nullptr);
 
-    QString m_strMimeData;
+    // Drops are taken from this list only.
+    void SetDragSource(QWidget* pSource) { m_pDragSource = pSource; }
+    void SetSourceNames(const QList<QString>& listNames) { m_listSourceNames = listNames; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    bool acceptsDrag(const QDropEvent* event) const;
+    // The field row's mapping cell under the pointer, or null (filler row, no row).
+    QTableWidgetItem* mappingItemAt(const QPoint& pos) const;
+
+    QPointer<QWidget> m_pDragSource;
+    QList<QString> m_listSourceNames;
 };
 
 // The modal dialog in which the user decides which source column of an import feeds which
@@ -84,7 +98,6 @@ public slots:
     void OnButtonClickedOK();
     void OnButtonClickedCancel();
     void OnItemSelectionChanged();
-    void OnCellEntered(int iRow, int iColumn);
 
 private:
     bool createCommonUIElements(_KRVO_EN_PHONEBOOK_MEMORY enMemory, const QString& strSourceName);
@@ -97,9 +110,9 @@ private:
     void clearFirstTable();
     void clearSecondTable();
     void clearTable(QTableWidget* pTable);
-    bool isSourceName(const QString& strName) const;
 
     _KRVO_EN_PHONEBOOK_MEMORY m_enMemory;
+    // The content widget holds the grid and every widget of the dialog.
     QPointer<QWidget> m_pContentWidget;
     QPointer<ExtendDialog> m_pFrame;
     QPointer<QGridLayout> m_pGridLayout;
@@ -113,7 +126,6 @@ private:
     QPointer<QPushButton> m_pCancelButton;
     QPointer<QHBoxLayout> m_pButtonRow;
     QList<QString> m_listFieldMapData;
-    QList<QString> m_listSourceNames;
 };
 
 #endif

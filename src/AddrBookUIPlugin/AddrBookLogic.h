@@ -69,8 +69,20 @@ public:
                                 QList<QString> listValues, QList<AddrBookField> listFields,
                                 int& iNonEmptyCount);
     bool isValidPhoneNum(QString strValue);
+    // A number field: its type is "Mobile" or "Number", or its key names a phone.
+    static bool IsPhoneField(const AddrBookField& field);
+    // The one rule for a number field, kept by the writer and the contact form alike: every
+    // character is a digit, + * #, or one the field's profile allows (the pause characters).
+    static bool IsValidPhoneValue(const AddrBookField& field, const QString& strValue);
+    // A number as people write it, without its blanks, hyphens, dots, parentheses and slashes.
+    static QString StripNumberFormatting(QString strValue);
     // 0 acceptable, -1 no '@', -2 a character outside ASCII
     int IsValidEmail(QString strValue);
+    // The number rule of the picture look-ups: the stored number holds the last 8 characters
+    // of the number asked for and is itself part of it; nothing matches an empty number.
+    static bool numberMatches(const QString& strStored, const QString& strNumber);
+    // strPath when it names a regular file inside the user-data "photo/" folder, else "".
+    QString picturePathInPhotoFolder(const QString& strPath);
 
     // Groups (Local memory only). The caller owns and deletes the groups of GetGroups.
     int GetGroups(QList<AddrBookGroup*>& listGroups, _KRVO_EN_PHONEBOOK_MEMORY enType);
@@ -127,8 +139,6 @@ private:
                         QList<AddrBookRecord>& listRecords, _KRVO_EN_PHONEBOOK_MEMORY enType);
     bool isFieldMapForProfile(const QList<int>& listFieldMap, _KRVO_EN_PHONEBOOK_MEMORY enType);
     bool cutValue(const AddrBookField& field, QString& strValue);
-    QString picturePathInPhotoFolder(const QString& strPath);
-    static bool numberMatches(const QString& strStored, const QString& strNumber);
 
     static AddrBookLogic* m_pInstance;
     static QMutex m_mutexInstance;

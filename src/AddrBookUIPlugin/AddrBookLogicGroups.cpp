@@ -18,6 +18,19 @@ bool isEmptyWalk(int iMoveFirstResult)
     return iMoveFirstResult == KRVO_ERR_END || iMoveFirstResult == -1;
 }
 
+// Names are kept without surrounding blanks, so that " Family" is the same group name as
+// "Family". A blank name is refused like an empty one, and one holding NUL, which the SDK
+// would cut there, is refused as well.
+bool groupNameUsable(QString& strName)
+{
+    strName = strName.trimmed();
+    if (strName.isEmpty() || strName.contains(QChar(u'\0'))) {
+        qCWarning(lcAddrBook, "group name is blank or holds a NUL character: refused");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int AddrBookLogic::GetGroups(QList<AddrBookGroup*>& listGroups, _KRVO_EN_PHONEBOOK_MEMORY enType)
@@ -129,6 +142,8 @@ int AddrBookLogic::AddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, QString strName, i
                             int& iNewId)
 {
     ADDRBOOK_LOG_SCOPE();
+    if (!groupNameUsable(strName))
+        return 1;
     const int iExists = IsGroupAlreadyExists(enType, strName, iParentId);
     if (iExists != 0) {
         qCWarning(lcAddrBook, "IsGroupAlreadyExists returned %li", long(iExists));
@@ -151,6 +166,8 @@ int AddrBookLogic::UpdateGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId, Q
                                int iParentId)
 {
     ADDRBOOK_LOG_SCOPE();
+    if (!groupNameUsable(strNewName))
+        return 1;
     const int iExists = IsGroupAlreadyExists(enType, strNewName, iParentId, iGroupId);
     if (iExists != 0) {
         qCWarning(lcAddrBook, "IsGroupAlreadyExists returned %li", long(iExists));

@@ -9,6 +9,42 @@
 #include "AddrBookTransaction.h"
 #include "krvo_sdk.h"
 
+namespace {
+
+// Control characters other than tab and line breaks have no place in a contact: a file that
+// carried one would come back from an export as one the import refuses.
+QString withoutControlChars(const QString& strValue)
+{
+    QString strClean;
+    strClean.reserve(strValue.size());
+    for (const QChar ch : strValue) {
+        const char16_t u = ch.unicode();
+        const bool bControl = (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F;
+        if (!bControl)
+            strClean.append(ch);
+    }
+    return strClean;
+}
+
+// Exporters write numbers for people to read ("+33 6 12 34 56 78", "(030) 123-4567"); the
+// phonebook keeps the digits. What is still no number afterwards is refused when stored.
+void cleanImportedValues(const AddrBookLogic::vecfield& listFields, QList<AddrBookRecord>& listRecords)
+{
+    for (AddrBookRecord& record : listRecords) {
+        const qsizetype iCount = qMin(record.m_listData.size(), listFields.size());
+        for (qsizetype i = 0; i < iCount; ++i) {
+            QString& strValue = record.m_listData[i];
+            if (strValue.isEmpty())
+                continue;
+            strValue = withoutControlChars(strValue);
+            if (AddrBookLogic::IsPhoneField(listFields.at(i)))
+                strValue = AddrBookLogic::StripNumberFormatting(strValue);
+        }
+    }
+}
+
+} // namespace
+
 int AddrBookLogic::ExportToFile(QString strPath, const QList<int>& listRecordIds,
                                 _KRVO_EN_PHONEBOOK_MEMORY enType)
 {
@@ -55,6 +91,9 @@ int AddrBookLogic::importRecordSet(const char* pszSdkName, int iSdkResult, void*
         qCWarning(lcAddrBook, "getRecordsFromRecList returned %li", long(iResult));
         return 1;
     }
+    vecfield listFields;
+    GetAllFields(listFields, enType);
+    cleanImportedValues(listFields, listRecords);
     return 0;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QMutexLocker>
 
+#include <climits>
+
 #include "AddrBookLog.h"
 #include "AddrBookSdkText.h"
 #include "CommonUtils.h"
@@ -157,17 +159,37 @@ void AddrBookLogic::GetFieldString(QString& strOut, QString strValue, int iMaxLe
                                                QStringLiteral("pbnamecode"))
                           .trimmed() == QLatin1String("all");
 
-    int n = strValue.length() - 1;
-    while (true) {
+    // A longer beginning never codes shorter, so the longest one that fits is found by
+    // doubling a probe until it no longer fits, then halving the gap: the judgements look
+    // at about twice as many characters as are kept, however long the value, and none
+    // copies it.
+    const char16_t* pszValue = AddrBookSdkText::ToSdk(strValue);
+    auto fits = [&](qsizetype iLength) {
         short sCoded = 0;
-        ADDRBOOK_SDK(KRVO_PBSrv_PBContentCodingJudge, AddrBookSdkText::ToSdk(strOut), int(strOut.length()),
+        ADDRBOOK_SDK(KRVO_PBSrv_PBContentCodingJudge, pszValue, int(qMin<qsizetype>(iLength, INT_MAX)),
                      iProduct != 1 ? 1 : 0, bAll, &sCoded);
-        if (sCoded <= iMaxLen || strOut.isEmpty())
-            break;
-        // Never keep half of a surrogate pair.
-        if (n > 0 && strValue.at(n - 1).isHighSurrogate())
-            --n;
-        strOut = strValue.left(qMax(n, 0));
-        --n;
+        return sCoded <= iMaxLen;
+    };
+    qsizetype iFits = 0; // the empty text codes to 0
+    qsizetype iTooLong = -1;
+    for (qsizetype iProbe = 1; iTooLong < 0; iProbe *= 2) {
+        const qsizetype iLength = qMin(iProbe, strValue.length());
+        if (!fits(iLength))
+            iTooLong = iLength;
+        else if (iLength == strValue.length())
+            return; // the whole value fits
+        else
+            iFits = iLength;
     }
+    while (iTooLong - iFits > 1) {
+        const qsizetype iMiddle = iFits + (iTooLong - iFits) / 2;
+        if (fits(iMiddle))
+            iFits = iMiddle;
+        else
+            iTooLong = iMiddle;
+    }
+    // Never keep half of a surrogate pair.
+    if (iFits > 0 && strValue.at(iFits - 1).isHighSurrogate())
+        --iFits;
+    strOut = strValue.left(iFits);
 }

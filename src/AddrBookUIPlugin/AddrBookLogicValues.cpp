@@ -9,9 +9,23 @@ namespace {
 
 bool isPhoneKey(const QString& strKey)
 {
-    return strKey.compare(QLatin1String("Mobile"), Qt::CaseInsensitive) == 0
-        || strKey.compare(QLatin1String("officePhone"), Qt::CaseInsensitive) == 0
-        || strKey.compare(QLatin1String("homePhone"), Qt::CaseInsensitive) == 0;
+    for (const char* pszKey : {"Mobile", "work", "officePhone", "homePhone"}) {
+        if (strKey.compare(QLatin1String(pszKey), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool isImageField(const AddrBookField& field)
+{
+    return field.m_strKey.compare(QLatin1String("image"), Qt::CaseInsensitive) == 0
+        || field.m_strType == QLatin1String("Image");
+}
+
+// The characters the profile allows in a number ("null" allows none beyond the digits).
+QString profileNumberChars(const AddrBookField& field)
+{
+    return field.m_strAllowed == QLatin1String("null") ? QString() : field.m_strAllowed;
 }
 
 bool isEmailKey(const QString& strKey)
@@ -19,12 +33,19 @@ bool isEmailKey(const QString& strKey)
     return strKey.compare(QLatin1String("email"), Qt::CaseInsensitive) == 0;
 }
 
-// Numbers and addresses are refused rather than cut: a shortened one reaches someone else.
+// Numbers, addresses and picture paths are refused rather than cut: a shortened one
+// reaches someone else or names another file.
 bool mustNotBeCut(const AddrBookField& field)
 {
-    return isPhoneKey(field.m_strKey) || isEmailKey(field.m_strKey)
-        || field.m_strType == QLatin1String("Mobile") || field.m_strType == QLatin1String("Number")
-        || field.m_strType == QLatin1String("Email");
+    return AddrBookLogic::IsPhoneField(field) || isEmailKey(field.m_strKey)
+        || field.m_strType == QLatin1String("Email") || isImageField(field);
+}
+
+// A decimal digit of any script, or one of + * #.
+bool isPhoneChar(uint uCodePoint)
+{
+    return QChar::isDigit(char32_t(uCodePoint)) || uCodePoint == '+' || uCodePoint == '*'
+        || uCodePoint == '#';
 }
 
 } // namespace
@@ -61,7 +82,13 @@ bool AddrBookLogic::createAddrRecSetValues(_KRVO_EN_PHONEBOOK_MEMORY enType, voi
     for (int i = 0; i < iCount; ++i) {
         const AddrBookField& field = listFields.at(i);
         QString strValue = listValues.at(i);
-        if (isPhoneKey(field.m_strKey) && !isValidPhoneNum(strValue))
+        // The SDK takes values up to their first NUL: storing the rest silently would lose it.
+        if (strValue.contains(QChar(u'\0'))) {
+            qCWarning(lcAddrBook, "value of field %s holds a NUL character: refused",
+                      qUtf8Printable(field.m_strKey));
+            return false;
+        }
+        if (IsPhoneField(field) && !IsValidPhoneValue(field, strValue))
             return false;
         if (isEmailKey(field.m_strKey) && IsValidEmail(strValue) != 0)
             return false;
@@ -85,11 +112,35 @@ bool AddrBookLogic::isValidPhoneNum(QString strValue)
 {
     const QList<uint> listCodePoints = strValue.toUcs4();
     for (const uint uCodePoint : listCodePoints) {
-        if (!QChar::isDigit(char32_t(uCodePoint)) && uCodePoint != '+' && uCodePoint != '*'
-            && uCodePoint != '#')
+        if (!isPhoneChar(uCodePoint))
             return false;
     }
     return true;
+}
+
+bool AddrBookLogic::IsPhoneField(const AddrBookField& field)
+{
+    return isPhoneKey(field.m_strKey) || field.m_strType == QLatin1String("Mobile")
+        || field.m_strType == QLatin1String("Number");
+}
+
+bool AddrBookLogic::IsValidPhoneValue(const AddrBookField& field, const QString& strValue)
+{
+    const QString strProfileChars = profileNumberChars(field);
+    const QList<uint> listCodePoints = strValue.toUcs4();
+    for (const uint uCodePoint : listCodePoints) {
+        const bool bProfileChar = uCodePoint <= 0xFFFF && strProfileChars.contains(QChar(char16_t(uCodePoint)));
+        if (!bProfileChar && !isPhoneChar(uCodePoint))
+            return false;
+    }
+    return true;
+}
+
+QString AddrBookLogic::StripNumberFormatting(QString strValue)
+{
+    for (const QChar ch : {u' ', u'-', u'.', u'(', u')', u'/'})
+        strValue.remove(ch);
+    return strValue;
 }
 
 int AddrBookLogic::IsValidEmail(QString strValue)

@@ -139,6 +139,8 @@ void AddrBookSelectContactsDlg::freeTree()
         listRoots.append(m_ptree->topLevelItem(i));
     listRoots << m_plocalNode << m_psimNode << m_pdeviceNode;
     listRoots.append(m_listRetiredNodes);
+    for (const WaitingGroup& waiting : std::as_const(m_listWaitingGroups))
+        listRoots.append(waiting.m_pnode);
     QSet<QTreeWidgetItem*> setDone;
     for (QTreeWidgetItem* pnode : std::as_const(listRoots)) {
         if (!pnode || setDone.contains(pnode))
@@ -148,6 +150,7 @@ void AddrBookSelectContactsDlg::freeTree()
     }
     m_plocalNode = m_psimNode = m_pdeviceNode = nullptr;
     m_listRetiredNodes.clear();
+    m_listWaitingGroups.clear();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -848,10 +851,15 @@ void AddrBookSelectContactsDlg::OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int
     if (iParentId == iGroupId)
         iParentId = 0;
     GroupIndex* plocalIndex = m_hashNodeIndex.value(PB_MEM_LOCAL, nullptr);
-    QTreeWidgetItem* pparent = findNode(enType, iParentId);
-    if (!plocalIndex || !pparent)
+    if (!plocalIndex)
         return;
+    // Groups can be moved under groups made after them, so a parent may come later in the
+    // list: until it does, the group waits outside the tree, indexed so that its members
+    // and sub-groups find it.
+    QTreeWidgetItem* pparent = findNode(enType, iParentId);
     QTreeWidgetItem* pnode = new QTreeWidgetItem(pparent);
+    if (!pparent)
+        m_listWaitingGroups.append({iParentId, pnode});
     if (ppnode)
         *ppnode = pnode;
     LeafNodeData* pdata = new LeafNodeData();
@@ -871,6 +879,44 @@ void AddrBookSelectContactsDlg::OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int
     if (m_plogic)
         m_plogic->GetGroupInfo(enType, group);
     setNodeProperties(pnode, strName, true, group.m_iMemberCount, leafVariant(pdata));
+    attachWaitingGroups(iGroupId, pnode);
+}
+
+// The groups that waited for this one as their parent go under it.
+void AddrBookSelectContactsDlg::attachWaitingGroups(int iParentId, QTreeWidgetItem* pparent)
+{
+    for (int i = 0; i < m_listWaitingGroups.size();) {
+        const WaitingGroup waiting = m_listWaitingGroups.at(i);
+        if (waiting.m_iParentId != iParentId || isWithin(pparent, waiting.m_pnode)) {
+            ++i;
+            continue;
+        }
+        m_listWaitingGroups.removeAt(i);
+        pparent->addChild(waiting.m_pnode);
+    }
+}
+
+// Once every group is read, a group whose parent never came hangs under the Local node.
+void AddrBookSelectContactsDlg::attachWaitingGroupsToLocal()
+{
+    const QList<WaitingGroup> listWaiting = m_listWaitingGroups;
+    m_listWaitingGroups.clear();
+    for (const WaitingGroup& waiting : listWaiting) {
+        if (m_plocalNode)
+            m_plocalNode->addChild(waiting.m_pnode);
+        else
+            deleteNode(waiting.m_pnode);
+    }
+}
+
+bool AddrBookSelectContactsDlg::isWithin(const QTreeWidgetItem* pitem,
+                                         const QTreeWidgetItem* pancestor)
+{
+    for (const QTreeWidgetItem* p = pitem; p; p = p->parent()) {
+        if (p == pancestor)
+            return true;
+    }
+    return false;
 }
 
 void AddrBookSelectContactsDlg::OnAddGroupContacts(int enType, quintptr group, quintptr record)
@@ -898,6 +944,7 @@ void AddrBookSelectContactsDlg::OnGroupReadFinished()
     if (!preader)
         return;
     preader->GetLocalRecords(m_listUngroupedRecords);
+    attachWaitingGroupsToLocal();
     if (preader == m_pgroupReader)
         m_pgroupReader = nullptr;
     finishReader(preader);
@@ -918,9 +965,13 @@ void AddrBookSelectContactsDlg::OnAddContactsToTree(int iIndex)
     if (pentry && pentry->m_phashContacts && pentry->m_pnode && iIndex >= 0
         && iIndex < m_listUngroupedRecords.size()) {
         const AddrBookRecord& record = m_listUngroupedRecords.at(iIndex);
-        QTreeWidgetItem* pcontact = AddRecordNodes(record, PB_MEM_LOCAL);
-        pentry->m_phashContacts->insert(record.m_iID, pcontact);
-        pentry->m_pnode->insertChild(std::min(iIndex, pentry->m_pnode->childCount()), pcontact);
+        // Contacts without a number are not listed; the others go ahead of the groups.
+        if (QTreeWidgetItem* pcontact = AddRecordNodes(record, PB_MEM_LOCAL)) {
+            const int iPosition = pentry->m_phashContacts->size();
+            pentry->m_phashContacts->insert(record.m_iID, pcontact);
+            pentry->m_pnode->insertChild(std::min(iPosition, pentry->m_pnode->childCount()),
+                                         pcontact);
+        }
     }
     if (AddrBookThread* preader = qobject_cast<AddrBookThread*>(sender()))
         preader->SetSlotExecutionStatus();
@@ -950,7 +1001,8 @@ void AddrBookSelectContactsDlg::OnAddContactToTree(int enType, quintptr record, 
     if (precord) {
         QTreeWidgetItem* pcontact = AddRecordNodes(*precord, enMemory);
         // Results of a reader whose node a newer one replaced name the old node: dropped.
-        if (pmemoryNode && pentry && pentry->m_phashContacts && pentry->m_pnode == pmemoryNode) {
+        if (pcontact && pmemoryNode && pentry && pentry->m_phashContacts
+            && pentry->m_pnode == pmemoryNode) {
             pentry->m_phashContacts->insert(precord->m_iID, pcontact);
             pmemoryNode->insertChild(std::min(iIndex, pmemoryNode->childCount()), pcontact);
         } else {
@@ -985,6 +1037,9 @@ QTreeWidgetItem* AddrBookSelectContactsDlg::AddRecordNodes(AddrBookRecord record
     QList<AddrBookField> listFields;
     if (m_plogic)
         m_plogic->GetAllFields(listFields, enType);
+    const QString strContactNumber = contactNumber(listFields, record);
+    if (strContactNumber.isEmpty())
+        return nullptr;
     QTreeWidgetItem* pcontact = new QTreeWidgetItem();
     QString strDisplayName;
     const int iMobileIndex = m_plogic ? m_plogic->GetMobileIndex() : -1;
@@ -1003,9 +1058,7 @@ QTreeWidgetItem* AddrBookSelectContactsDlg::AddRecordNodes(AddrBookRecord record
             pdata->m_enType = enType;
             pdata->m_iKind = NodeKindContact;
             pdata->m_iID = record.m_iID;
-            // The number of a contact is the value after its name; none when the name is
-            // the last field.
-            pdata->m_strNumber = record.m_listData.value(i + 1);
+            pdata->m_strNumber = strContactNumber;
             setNodeProperties(pcontact, strDisplayName, false, 0, leafVariant(pdata));
         } else if (isPhoneType(field.m_strType) && !strValue.isEmpty()) {
             LeafNodeData* pdata = new LeafNodeData();
@@ -1022,6 +1075,21 @@ QTreeWidgetItem* AddrBookSelectContactsDlg::AddRecordNodes(AddrBookRecord record
         }
     }
     return pcontact;
+}
+
+// The number a contact stands for: its first non-empty Mobile field, else its first
+// non-empty Number field, in profile order; "" when it has none.
+QString AddrBookSelectContactsDlg::contactNumber(const QList<AddrBookField>& listFields,
+                                                 const AddrBookRecord& record)
+{
+    for (const QLatin1String& strType : {kTypeMobile, kTypeNumber}) {
+        for (int i = 0; i < listFields.size(); ++i) {
+            const QString strValue = record.m_listData.value(i);
+            if (listFields.at(i).m_strType == strType && !strValue.isEmpty())
+                return strValue;
+        }
+    }
+    return QString();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1161,8 +1229,9 @@ void AddrBookSelectContactsDlg::SetInitialPrerecordSet(bool bMulti, QList<QStrin
     if (!m_ptree)
         return;
     for (const QString& strNumber : std::as_const(listNumbers)) {
+        // An empty entry names no number; those after it still count.
         if (strNumber.isEmpty())
-            break;
+            continue;
         if (!setPreRecordInTree(m_ptree->invisibleRootItem(), strNumber, true, 0))
             setCellText(strNumber, QString(), strNumber, false);
     }
@@ -1177,6 +1246,8 @@ void AddrBookSelectContactsDlg::SetPrerecordSet(bool bMulti, QList<QString> list
     for (const QString& strNumber : std::as_const(listNumbers)) {
         if (!m_ptable)
             break;
+        if (strNumber.isEmpty())
+            continue;
         // Completing a row may move it (the table sorts), so the rows are held by their
         // number cells rather than by position.
         QList<QTableWidgetItem*> listCells;

@@ -121,9 +121,15 @@ private:
     bool addTreeNode(QTreeWidgetItem** ppnode, _KRVO_EN_PHONEBOOK_MEMORY enType);
     void addGroupsToTree(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<AddrBookGroup*> listGroups,
                          QList<AddrBookRecord>& listRecords, int iLast);
+    // Null for a contact without any number, which is not listed.
     QTreeWidgetItem* AddRecordNodes(AddrBookRecord record, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    static QString contactNumber(const QList<AddrBookField>& listFields,
+                                 const AddrBookRecord& record);
     void OnAddGroup(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId, int iParentId,
                     QString strName, QTreeWidgetItem** ppnode = nullptr);
+    void attachWaitingGroups(int iParentId, QTreeWidgetItem* pparent);
+    void attachWaitingGroupsToLocal();
+    static bool isWithin(const QTreeWidgetItem* pitem, const QTreeWidgetItem* pancestor);
     GroupIndex* createHashForGroup(QTreeWidgetItem* pnode, QHash<int, QTreeWidgetItem*>* phash,
                                    int iGroupId);
     void setMemoryIndex(_KRVO_EN_PHONEBOOK_MEMORY enType, GroupIndex* pindex);
@@ -210,6 +216,12 @@ private:
     // reused by new nodes meanwhile.
     QList<AddrBookThread*> m_listRetiredReaders;
     QList<QTreeWidgetItem*> m_listRetiredNodes;
+    // Group nodes built before their parent group, outside the tree until it comes.
+    struct WaitingGroup {
+        int m_iParentId;
+        QTreeWidgetItem* m_pnode;
+    };
+    QList<WaitingGroup> m_listWaitingGroups;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "AddrBookDialString.h"
 #include "AddrBookLog.h"
 #include "Change.h"
 #include "CommonUtils.h"
@@ -151,6 +152,9 @@ void ChoosePhoneNumber::ShowPhoneNumDlg(QWidget* parent, const QStringList& numb
 {
     qCDebug(lcAddrBook, "%s : %s : %s : called", AddrBookLog::Now().constData(),
             AddrBookLog::BaseName(__FILE__), __func__);
+    // One dialog at a time: an open one would stay on screen, unreachable.
+    if (m_pDlgFrame)
+        onCancelButtonClicked();
     createPhoneNumDlg(parent);
     if (!m_pDlgFrame || !m_pTableWidget)
         return;
@@ -186,14 +190,16 @@ void ChoosePhoneNumber::onOkButtonClicked()
     QString strNumber;
     if (m_pTableWidget) {
         if (QTableWidgetItem* pItem = m_pTableWidget->item(m_pTableWidget->currentRow(), kColumnNumber)) {
-            strNumber = pItem->text();
+            strNumber = AddrBookDialString::ForCall(pItem->text());
             bHasNumber = true;
         }
     }
     onCancelButtonClicked();
     if (!bHasNumber)
         return;
-    if (!CommonUtils::MakeCall(strNumber, UI_CALL_TYPE_VOICE)) {
+    // A number without a single dial character places no call; the user is told as for a
+    // call that failed.
+    if (strNumber.isEmpty() || !CommonUtils::MakeCall(strNumber, UI_CALL_TYPE_VOICE)) {
         CommonUtils::ShowMessage(QMessageBox::Information, nullptr, tr(QStringLiteral("IDS_PROMPT_CAPTION")),
                                  tr(QStringLiteral("IDS_STR_MAKECALLFAILED")), QStringLiteral("IDS_OK"),
                                  QString(), QString(), false, Qt::WindowCloseButtonHint, nullptr,

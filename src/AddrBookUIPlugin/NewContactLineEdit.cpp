@@ -19,6 +19,18 @@ NewContactLineEdit::NewContactLineEdit(QWidget* parent)
     }
 }
 
+QString NewContactLineEdit::BracketEscaped(const QString& strChars)
+{
+    QString strEscaped;
+    for (const QChar ch : strChars) {
+        if (ch == QLatin1Char('\\') || ch == QLatin1Char(']') || ch == QLatin1Char('[')
+            || ch == QLatin1Char('^') || ch == QLatin1Char('-'))
+            strEscaped += QLatin1Char('\\');
+        strEscaped += ch;
+    }
+    return strEscaped;
+}
+
 bool NewContactLineEdit::IsNumberKeyAccepted(const QString& strKeyText, int iKey)
 {
     if (strKeyText.isEmpty() || !strKeyText.at(0).isPrint())
@@ -30,8 +42,11 @@ bool NewContactLineEdit::IsNumberKeyAccepted(const QString& strKeyText, int iKey
     QString strAllowed;
     if (AddrBookLogic* pLogic = AddrBookLogic::Instance())
         pLogic->GetRegExpForNewContactDlg(PB_MEM_LOCAL, strAllowed, QStringLiteral("mobile"));
-    const QRegularExpression regExp(
-        QRegularExpression::anchoredPattern(QStringLiteral("[+]{0,1}[") + strAllowed + QLatin1Char(']')));
+    // An allowed set of "null", or none at all, restricts nothing.
+    if (strAllowed.isEmpty() || strAllowed == QLatin1String("null"))
+        return true;
+    const QRegularExpression regExp(QRegularExpression::anchoredPattern(
+        QStringLiteral("[+]{0,1}[") + BracketEscaped(strAllowed) + QLatin1Char(']')));
     return regExp.isValid() && regExp.match(strKeyText).hasMatch();
 }
 

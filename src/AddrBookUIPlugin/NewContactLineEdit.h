@@ -25,6 +25,8 @@ public:
 
     // The number editors' filter: whether a typed key text may reach a number editor.
     static bool IsNumberKeyAccepted(const QString& strKeyText, int iKey);
+    // Characters as they stand inside a bracket expression, with \ ] [ ^ and - escaped.
+    static QString BracketEscaped(const QString& strChars);
 
 signals:
     void newContact();

@@ -1,12 +1,14 @@
 #include "ZOLEamilLineEdit.h"
 
-#include "CommonUtils.h"
 #include "ZOLNewContactLineEdit.h"
 
 ZOLEamilLineEdit::ZOLEamilLineEdit(QWidget* parent) : QLabel(parent, Qt::WindowFlags())
 {
     hide();
-    setOpenExternalLinks(true);
+    // The address is shown as it was typed: never as markup, never as a link to open.
+    setTextFormat(Qt::PlainText);
+    setOpenExternalLinks(false);
+    setTextInteractionFlags(Qt::NoTextInteraction);
     m_pLineEdit = new ZOLNewContactLineEdit(parent);
     connect(m_pLineEdit.data(), &ZOLNewContactLineEdit::onHideMyLine, this,
             &ZOLEamilLineEdit::OnShowMyLineEdit);
@@ -20,7 +22,7 @@ ZOLEamilLineEdit::~ZOLEamilLineEdit()
 
 void ZOLEamilLineEdit::setCustomText(const QString& strText)
 {
-    setText(CommonUtils::ParseAndCreateHyperLinks(strText));
+    setText(strText);
     if (m_pLineEdit)
         m_pLineEdit->setText(strText);
 }

@@ -9,7 +9,7 @@
 class QMouseEvent;
 class ZOLNewContactLineEdit;
 
-// The e-mail address of a contact: a label that shows it as a link and, on a double-click,
+// The e-mail address of a contact: a label that shows it as plain text and, on a double-click,
 // an inline editor on the same rectangle. The address is always read from the editor.
 class ZOLEamilLineEdit : public QLabel
 {

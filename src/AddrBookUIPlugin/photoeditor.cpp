@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -263,7 +264,23 @@ void PhotoEditor::OnClickImport()
         AddrBookLog::ArgIsNull(__FILE__, __func__, __LINE__);
         return;
     }
+    // Refused before the painter sees it: the picture shown so far stays.
+    if (QImage(strPath).isNull()) {
+        qCWarning(lcAddrBook, "not a readable picture: %s", qUtf8Printable(strPath));
+        showError(QStringLiteral("IDS_PHOTO_UNREADABLE"), strPath);
+        return;
+    }
     m_pPainter->setImagePath(strPath);
+}
+
+// An error box whose text may name a file in place of its "%s".
+void PhotoEditor::showError(const QString& strTextId, const QString& strPath)
+{
+    QString strText = tr(strTextId);
+    strText.replace(QLatin1String("%s"), QDir::toNativeSeparators(strPath));
+    CommonUtils::ShowMessage(QMessageBox::Critical, nullptr, tr(QStringLiteral("IDS_ERROR_CAPTION")), strText,
+                             QStringLiteral("IDS_OK"), QString(), QString(), true,
+                             Qt::WindowCloseButtonHint, nullptr, QString(), true);
 }
 
 void PhotoEditor::OnPixmapChange(QPixmap* pixmap)
@@ -298,8 +315,11 @@ void PhotoEditor::OnRadioFreeClick()
 
 QString PhotoEditor::PicturePath(const QDateTime& dtSaved) const
 {
+    // Without the user-data folder there is no place the plug-in would find the file again.
+    if (m_strDefaultDir.isEmpty())
+        return QString();
     QString strBase = m_strDefaultDir;
-    if (!strBase.isEmpty() && !strBase.endsWith(QLatin1Char('/')) && !strBase.endsWith(QLatin1Char('\\')))
+    if (!strBase.endsWith(QLatin1Char('/')) && !strBase.endsWith(QLatin1Char('\\')))
         strBase += QLatin1Char('/');
     return strBase + QLatin1String(kPhotoFolder) + QLatin1Char('/')
         + dtSaved.toString(QLatin1String(kStampFormat)) + QStringLiteral(".bmp");
@@ -328,12 +348,18 @@ void PhotoEditor::OnBtnApplyClicked()
                                  QString(), true);
         return;
     }
+    if (m_strDefaultDir.isEmpty()) {
+        qCWarning(lcAddrBook, "save failed.. no user-data folder");
+        showError(QStringLiteral("IDS_PHOTO_NO_FOLDER"));
+        return;
+    }
     const QString strPath = freePicturePath();
     const QString strFolder = QFileInfo(strPath).path();
     if (!QDir(strFolder).exists())
         QDir(QFileInfo(strFolder).path()).mkdir(QLatin1String(kPhotoFolder));
     if (!m_pPixmapCapture->save(strPath)) {
         qCWarning(lcAddrBook, "save failed..");
+        showError(QStringLiteral("IDS_PHOTO_SAVE_FAILED"), strPath);
         return;
     }
     CommonUtils::ShowMessage(QMessageBox::Information, nullptr, QString(),

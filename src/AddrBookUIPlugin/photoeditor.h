@@ -68,7 +68,8 @@ public:
     AddrBookPhotoEditorDialog* GetFrame() const { return m_pDlgFrame; }
     ZOLPhotoPainter* GetPainter() const { return m_pPainter; }
     QString GetDefaultDir() const { return m_strDefaultDir; }
-    // Where Apply saves a picture taken at the given local time.
+    // Where Apply saves a picture taken at the given local time; "" while no user-data
+    // folder is known.
     QString PicturePath(const QDateTime& dtSaved) const;
 
     static PhotoEditor* m_pInstance;
@@ -91,6 +92,7 @@ private:
     void layoutCommonUIElements();
     void connectCommonUIElements();
     QString freePicturePath() const;
+    static void showError(const QString& strTextId, const QString& strPath = QString());
 
     // Guarded: the frame is a child of the host's main window, which may go first and
     // take every widget of the editor with it.

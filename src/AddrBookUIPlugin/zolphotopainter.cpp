@@ -10,6 +10,8 @@ namespace {
 
 const QRect kDisplayArea(QPoint(0, 0), QPoint(313, 284));
 const QRectF kDefaultCrop(0, 0, 98, 125);
+// Width over height of a contact picture, which the fixed mode keeps.
+const qreal kFixedRatio = kDefaultCrop.width() / kDefaultCrop.height();
 const int kHandleSize = 4;
 // The right handle is one pixel narrower than the others.
 const int kRightHandleWidth = 3;
@@ -126,11 +128,10 @@ void ZOLPhotoPainter::setScaleType(eumScaleType enType)
     } else {
         iHeight = iWidth * 125 / 98;
     }
-    if (iWidth < m_iMinWidth || iHeight < m_iMinHeight) {
-        iWidth = m_iMinWidth;
-        iHeight = m_iMinHeight;
-    }
-    const QRectF rectFitted(m_rectCrop.x(), m_rectCrop.y(), iWidth, iHeight);
+    QSizeF sizeFitted(iWidth, iHeight);
+    if (iWidth < m_iMinWidth || iHeight < m_iMinHeight)
+        sizeFitted = minimumFixedSize();
+    const QRectF rectFitted(m_rectCrop.topLeft(), sizeFitted);
     if (!m_rectDrawn.contains(rectFitted))
         return;
     m_rectCrop = rectFitted;
@@ -171,11 +172,28 @@ void ZOLPhotoPainter::InitPaintRect()
             m_rectDrawn = QRectF(kDisplayArea);
         }
     }
-    if (!m_rectDrawn.contains(m_rectCrop)) {
-        m_rectCrop = QRectF(m_rectDrawn.x(), m_rectDrawn.y(),
-                            qMin(kDefaultCrop.width(), m_rectDrawn.width()),
-                            qMin(kDefaultCrop.height(), m_rectDrawn.height()));
+    if (!m_rectDrawn.contains(m_rectCrop))
+        m_rectCrop = QRectF(m_rectDrawn.topLeft(), resetCropSize());
+}
+
+// The crop a picture starts with: at most the default size; in fixed mode the largest
+// rectangle of the contact picture's proportion that fits the drawn picture.
+QSizeF ZOLPhotoPainter::resetCropSize() const
+{
+    if (m_enScaleType != SCALE_TYPE_FIXED) {
+        return QSizeF(qMin(kDefaultCrop.width(), m_rectDrawn.width()),
+                      qMin(kDefaultCrop.height(), m_rectDrawn.height()));
     }
+    const qreal dWidth = qMin(qMin(kDefaultCrop.width(), m_rectDrawn.width()),
+                              m_rectDrawn.height() * kFixedRatio);
+    return QSizeF(dWidth, dWidth / kFixedRatio);
+}
+
+// The smallest crop of the fixed mode: the minimum width, and the height that keeps the
+// proportion (which is above the minimum height).
+QSizeF ZOLPhotoPainter::minimumFixedSize() const
+{
+    return QSizeF(m_iMinWidth, qMax<qreal>(m_iMinHeight, m_iMinWidth / kFixedRatio));
 }
 
 void ZOLPhotoPainter::capturePixmap()
@@ -368,19 +386,17 @@ bool ZOLPhotoPainter::resizeCrop(eumMoveType enType, const QPointF& ptPointer)
         dHeight = ptPointer.y() - m_rectCrop.top();
 
     if (m_enScaleType == SCALE_TYPE_FIXED) {
-        const qreal dProportional = dWidth * 125 / 98;
+        const qreal dProportional = dWidth / kFixedRatio;
         const bool bWidthLeads = enType == MOVE_TYPE_LEFT || enType == MOVE_TYPE_RIGHT
             || (IsCorner(enType) && dHeight <= dProportional);
-        if (bWidthLeads) {
+        if (bWidthLeads)
             dHeight = dProportional;
-        } else {
-            const qreal dRatio = m_rectCrop.height() > 0 ? m_rectCrop.width() / m_rectCrop.height()
-                                                         : kDefaultCrop.width() / kDefaultCrop.height();
-            dWidth = dHeight * dRatio;
-        }
+        else
+            dWidth = dHeight * kFixedRatio;
         if (dWidth < m_iMinWidth || dHeight < m_iMinHeight) {
-            dWidth = m_iMinWidth;
-            dHeight = m_iMinHeight;
+            const QSizeF sizeMinimum = minimumFixedSize();
+            dWidth = sizeMinimum.width();
+            dHeight = sizeMinimum.height();
         }
     } else {
         if (dWidth <= m_iMinWidth)

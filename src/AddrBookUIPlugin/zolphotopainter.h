@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
@@ -98,6 +99,8 @@ private:
     bool handleDragBottomLeft(QMouseEvent* event);
     bool handleDragBottom_Right_BottomRight(eumMoveType enType, QMouseEvent* event);
 
+    QSizeF resetCropSize() const;
+    QSizeF minimumFixedSize() const;
     bool resizeCrop(eumMoveType enType, const QPointF& ptPointer);
     void updateHandles();
     void updateCursorAndMoveType(const QPointF& ptPointer);

@@ -615,11 +615,16 @@ private slots:
         QTest::addColumn<bool>("localShown");
         QTest::addColumn<bool>("fromTable");
         QTest::addColumn<bool>("fromService");
-        QTest::newRow("country prefix") << "5550123" << true << "+495550123" << true << true << true;
-        QTest::newRow("trunk digit") << "05550123" << true << "+495550123" << true << false << false;
+        // The number rule of the logic's look-up: the stored number holds the last 8
+        // characters of the number asked for and is part of it.
+        QTest::newRow("country prefix") << "15550123" << true << "+4915550123" << true << true << true;
+        QTest::newRow("trunk digit") << "015550123" << true << "+4915550123" << true << false << false;
         QTest::newRow("same number") << "05550123" << true << "05550123" << true << true << true;
-        QTest::newRow("empty number: first row with one")
-            << "5550123" << true << "" << true << true << true;
+        QTest::newRow("empty number matches nothing")
+            << "15550123" << true << "" << true << false << false;
+        QTest::newRow("a part of the stored number")
+            << "+4917012345" << true << "12" << true << false << false;
+        QTest::newRow("short number: only itself") << "112" << true << "112" << true << true << true;
         QTest::newRow("picture outside the photo folder")
             << "5550123" << false << "5550123" << true << false << false;
         QTest::newRow("Local not shown: from the logic")
@@ -647,14 +652,9 @@ private slots:
         if (!localShown)
             QVERIFY(showNode(m_pWindow->m_pitemSimRoot));
 
-        const QString strTable = m_pWindow->GetNumberHeadImage(asked);
-        if (asked.isEmpty())
-            QCOMPARE(strTable, cellText(0, fieldIndex(PB_MEM_LOCAL, "image")));
-        else
-            QCOMPARE(strTable, fromTable ? strPicture : QString());
+        QCOMPARE(m_pWindow->GetNumberHeadImage(asked), fromTable ? strPicture : QString());
         QVERIFY(waitForFill());
-        if (!asked.isEmpty())
-            QCOMPARE(service()->GetNumberHeadImage(asked), fromService ? strPicture : QString());
+        QCOMPARE(service()->GetNumberHeadImage(asked), fromService ? strPicture : QString());
     }
 
     void openNumSelectDlg_data()

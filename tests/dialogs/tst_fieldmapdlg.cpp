@@ -1,5 +1,6 @@
 // The import's field-mapping dialog: its tables, the pre-mapping by the destination
 // memory's profile, dragging names, clearing them and the answer.
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -77,30 +78,47 @@ private:
     FieldMapTable1Widget* table1() const { return m_pWindow->findChild<FieldMapTable1Widget*>(); }
     FieldMapTable2Widget* table2() const { return m_pWindow->findChild<FieldMapTable2Widget*>(); }
 
-    void selectSource(int iRow)
+    // Sends the drag's enter, move and drop to the destination row; true when the drop was
+    // taken. (The offscreen platform runs no drag loop of its own.)
+    static bool dropOnRow(FieldMapTable2Widget* pTable, QMimeData* pMimeData, int iRow)
     {
-        table1()->selectRow(iRow);
-        emit table1()->itemSelectionChanged();
+        const QPoint pos = pTable->visualRect(pTable->model()->index(iRow, 1)).center();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(pos, actions, pMimeData, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pTable->viewport(), &enter);
+        QDragMoveEvent move(pos, actions, pMimeData, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pTable->viewport(), &move);
+        QDropEvent dropEvent(QPointF(pos), actions, pMimeData, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pTable->viewport(), &dropEvent);
+        return dropEvent.isAccepted();
     }
 
-    static void drop(FieldMapTable2Widget* pTable, const QString& strText)
+    // A drop that did not come from the dialog's source list, as another application's.
+    static bool foreignDrop(FieldMapTable2Widget* pTable, const QString& strText, int iRow)
     {
         QMimeData mimeData;
         mimeData.setText(strText);
-        const QPoint pos = pTable->visualRect(pTable->model()->index(0, 1)).center();
-        QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(pTable->viewport(), &enter);
-        QDropEvent dropEvent(QPointF(pos), Qt::CopyAction | Qt::MoveAction, &mimeData, Qt::LeftButton,
-                             Qt::NoModifier);
-        QCoreApplication::sendEvent(pTable->viewport(), &dropEvent);
+        return dropOnRow(pTable, &mimeData, iRow);
     }
 
-    // Drags source row iSource and lets the pointer enter destination row iRow.
-    void dragAndDrop(int iSource, int iRow)
+    // Shows the dialog (not modal) as the user sees it.
+    bool show()
     {
-        selectSource(iSource);
-        drop(table2(), table1()->DragText());
-        emit table2()->cellEntered(iRow, 1);
+        frame()->show();
+        return QTest::qWaitForWindowExposed(frame());
+    }
+
+    // Presses on source row iSource where the user sees it, and drops what that drag carries
+    // onto destination row iRow.
+    bool dragAndDrop(int iSource, int iRow)
+    {
+        FieldMapTable1Widget* pSource = table1();
+        pSource->scrollTo(pSource->model()->index(iSource, 0));
+        const QPoint posFrom = pSource->visualRect(pSource->model()->index(iSource, 0)).center();
+        QTest::mousePress(pSource->viewport(), Qt::LeftButton, Qt::NoModifier, posFrom);
+        QTest::mouseRelease(pSource->viewport(), Qt::LeftButton, Qt::NoModifier, posFrom);
+        std::unique_ptr<QMimeData> pMimeData(pSource->NewDragData());
+        return dropOnRow(table2(), pMimeData.get(), iRow);
     }
 
     int execAnswering(const std::function<void()>& answer)
@@ -157,6 +175,10 @@ private slots:
         QVERIFY(listLabels.contains(QStringLiteral("contacts.csv")));
         QVERIFY(listLabels.contains(memoryText));
         QVERIFY(!memoryText.isEmpty());
+        for (QLabel* pLabel : frame()->findChildren<QLabel*>()) {
+            if (pLabel->text() == QLatin1String("contacts.csv"))
+                QCOMPARE(pLabel->textFormat(), Qt::PlainText);
+        }
 
         auto* pOK = frame()->findChild<QPushButton*>(QStringLiteral("AddrUIplugin_FieldMapokbtn"));
         auto* pCancel = frame()->findChild<QPushButton*>(QStringLiteral("AddrUIplugin_FieldMapCancelbtn"));
@@ -193,11 +215,8 @@ private slots:
             QCOMPARE(pItem->text(), bName ? names.at(r) : QString());
             QCOMPARE(bool(pItem->flags() & Qt::ItemIsEnabled), bName);
             QCOMPARE(int(pItem->textAlignment()), 0xC4);
-            // Rows appended beyond the caller's eleven keep the default height.
-            if (r < 11)
-                QCOMPARE(table1()->rowHeight(r), 15);
-            else
-                QVERIFY(table1()->rowHeight(r) != 15);
+            // Rows appended beyond the caller's eleven get the same height.
+            QCOMPARE(table1()->rowHeight(r), 15);
         }
     }
 
@@ -265,91 +284,74 @@ private slots:
         QCOMPARE(columnTexts(table2(), 1), localAnswer(mapped));
     }
 
-    void pressArmsDestination()
+    // A press alone, or one that moves less than the drag distance, maps nothing.
+    void clickWithoutDragMapsNothing()
     {
         open(PB_MEM_LOCAL, CSV_NAMES);
+        QVERIFY(show());
         FieldMapTable1Widget* pSource = table1();
         const QPoint pos = pSource->visualRect(pSource->model()->index(1, 0)).center();
-        for (int iPress = 0; iPress < 2; ++iPress) {
-            // The second press on the same row changes no selection and still arms.
-            QTest::mousePress(pSource->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
-            QTest::mouseRelease(pSource->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
-            QVERIFY(table2()->acceptDrops());
-            QVERIFY(table2()->hasMouseTracking());
-            QCOMPARE(pSource->DragText(), QStringLiteral("Mobile"));
-            // Entering the destination before any drop disarms it and maps nothing.
-            emit table2()->cellEntered(3, 1);
-            QVERIFY(!table2()->acceptDrops());
-            QVERIFY(!table2()->hasMouseTracking());
-            QCOMPARE(table2()->item(3, 1)->text(), QStringLiteral(" "));
-        }
+        QTest::mousePress(pSource->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseMove(pSource->viewport(), pos + QPoint(1, 1));
+        QTest::mouseRelease(pSource->viewport(), Qt::LeftButton, Qt::NoModifier, pos + QPoint(1, 1));
+        QCOMPARE(pSource->DragText(), QStringLiteral("Mobile"));
+        QCOMPARE(columnTexts(table2(), 1), localAnswer({" ", "Mobile", " ", " ", "E-mail", " ", " "}));
         pSource->clearSelection();
         QCOMPARE(pSource->DragText(), QString());
     }
 
-    void dragEnterNeedsPlainText_data()
+    // The drop maps at once, on the row it lands on; a filler row takes nothing. Also after
+    // the source list was scrolled, and with rows beyond the first eleven.
+    void dragMapsAtTheDrop_data()
     {
-        QTest::addColumn<QString>("format");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("text/plain") << "text/plain" << true;
-        QTest::newRow("contact ids") << "Text/stringids" << false;
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("scrolled");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("onto a field row") << 3 << 2 << false << "Office";
+        QTest::newRow("onto a filler row") << 3 << 8 << false << "";
+        QTest::newRow("after scrolling the source list") << 12 << 0 << true << "column 12";
     }
 
-    void dragEnterNeedsPlainText()
+    void dragMapsAtTheDrop()
     {
-        QFETCH(QString, format);
-        QFETCH(bool, accepted);
-        open(PB_MEM_LOCAL, CSV_NAMES);
-        selectSource(0);
-        QMimeData mimeData;
-        mimeData.setData(format, QByteArray("First"));
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
-        enter.setAccepted(false);
-        QCoreApplication::sendEvent(table2()->viewport(), &enter);
-        QCOMPARE(enter.isAccepted(), accepted);
+        QFETCH(int, source);
+        QFETCH(int, row);
+        QFETCH(bool, scrolled);
+        QFETCH(QString, cell);
+        QStringList listNames = CSV_NAMES;
+        for (int i = listNames.size(); i < 14; ++i)
+            listNames.append(QStringLiteral("column %1").arg(i));
+        open(PB_MEM_LOCAL, listNames);
+        QVERIFY(show());
+        if (scrolled) {
+            table1()->scrollToBottom();
+            QCoreApplication::processEvents();
+        }
+        // Every row keeps the height it was given, the appended ones too.
+        for (int r = 0; r < table1()->rowCount(); ++r)
+            QCOMPARE(table1()->rowHeight(r), 15);
+        QCOMPARE(dragAndDrop(source, row), !cell.isEmpty());
+        QCOMPARE(table2()->item(row, 1)->text(), cell);
+        if (!cell.isEmpty())
+            QCOMPARE(table2()->currentRow(), row);
     }
 
-    // The text is applied to the row the pointer enters after the drop.
-    void dropAppliesToEnteredRow_data()
+    // Text dragged in from elsewhere is no mapping, whether it names a source or not.
+    void foreignDropIsRefused_data()
     {
         QTest::addColumn<QString>("dropped");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("cell");
-        QTest::newRow("source name on a field row") << "Office" << 2 << "Office";
-        QTest::newRow("source name on a filler row") << "Office" << 8 << "";
-        QTest::newRow("text not in the source list") << "Office; rm -rf" << 2 << " ";
-        QTest::newRow("two names run together") << "FirstMobile" << 2 << " ";
-        QTest::newRow("empty text") << "" << 2 << " ";
+        QTest::newRow("a source name") << "Office";
+        QTest::newRow("any text") << "Office; rm -rf";
     }
 
-    void dropAppliesToEnteredRow()
+    void foreignDropIsRefused()
     {
         QFETCH(QString, dropped);
-        QFETCH(int, row);
-        QFETCH(QString, cell);
         open(PB_MEM_LOCAL, CSV_NAMES);
-        selectSource(3);
-        drop(table2(), dropped);
-        QCOMPARE(table2()->m_strMimeData, dropped);
-        QCOMPARE(table2()->item(2, 1)->text(), QStringLiteral(" ")); // nothing applied yet
-        emit table2()->cellEntered(row, 1);
-        QCOMPARE(table2()->item(row, 1)->text(), cell);
-        QCOMPARE(table2()->m_strMimeData, QString());
-        QVERIFY(!table2()->acceptDrops());
-        // The pending text is gone: entering another row changes nothing.
-        selectSource(3);
-        emit table2()->cellEntered(3, 1);
-        QCOMPARE(table2()->item(3, 1)->text(), QStringLiteral(" "));
-    }
-
-    void enteringARowWithoutItem()
-    {
-        open(PB_MEM_LOCAL, CSV_NAMES);
-        m_pDlg->SetRowCount(2, 13); // rows 11 and 12 have no cells
-        selectSource(0);
-        drop(table2(), QStringLiteral("First"));
-        emit table2()->cellEntered(12, 1);
-        QCOMPARE(table2()->m_strMimeData, QString());
+        QVERIFY(show());
+        QVERIFY(!foreignDrop(table2(), dropped, 2));
+        QCOMPARE(table2()->item(2, 1)->text(), QStringLiteral(" "));
     }
 
     void deleteClearsMapping()
@@ -364,18 +366,23 @@ private slots:
         QCOMPARE(table2()->currentRow(), 1);
     }
 
+    // One click on OK, made where the user sees the button, closes the dialog.
     void answerAfterOK()
     {
         open(PB_MEM_LOCAL, CSV_NAMES);
-        dragAndDrop(0, 0);  // "First" -> Name
-        dragAndDrop(3, 2);  // "Office" -> Work
+        QVERIFY(show());
+        QVERIFY(dragAndDrop(0, 0));  // "First" -> Name
+        QVERIFY(dragAndDrop(3, 2));  // "Office" -> Work
         table2()->setCurrentCell(1, 0);
         QTest::keyClick(table2(), Qt::Key_Delete); // Mobile unmapped again
         QVERIFY(m_pDlg->GetFieldMapData().isEmpty());
+        frame()->hide();
 
         const int iResult = execAnswering([this]() {
-            QTest::mouseClick(frame()->findChild<QPushButton*>(QStringLiteral("AddrUIplugin_FieldMapokbtn")),
-                              Qt::LeftButton);
+            auto* pOK = frame()->findChild<QPushButton*>(QStringLiteral("AddrUIplugin_FieldMapokbtn"));
+            const QPoint pos = pOK->mapTo(frame(), pOK->rect().center());
+            QCOMPARE(frame()->childAt(pos), pOK);
+            QTest::mouseClick(frame()->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
         });
         QCOMPARE(iResult, 1);
         QCOMPARE(m_pDlg->GetFieldMapData(),

@@ -1,7 +1,12 @@
 // The contact form's building from the SDK's field profiles and its memory modes.
 #include "AddrBookFormTestEnv.h"
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "photoeditor.h"
@@ -23,11 +28,16 @@ private slots:
     void editableState_data();
     void editableState();
     void loadsAndReadsBackEveryField();
-    void shortRecordLeavesOtherEditors();
+    void shortRecordClearsOtherEditors();
     void resetsForNewContact();
     void pictureChoiceAsksForSave();
     void pictureClickOpensPhotoEditor();
     void outlivesItsDisplayedWidgets();
+    void reusedEditorsTakeEachMemorysLimits_data();
+    void reusedEditorsTakeEachMemorysLimits();
+    void languageChangeKeepsTheLoadedName();
+    void pictureOnlyFromThePhotoFolder_data();
+    void pictureOnlyFromThePhotoFolder();
     void styleFollowsMemory();
 
 private:
@@ -92,7 +102,9 @@ void tst_FormModes::buildsFieldsPerMemory()
     QCOMPARE(probe.Mobile()->parentWidget(), pForm->GetMainWidget());
     QCOMPARE(probe.Mobile()->objectName(), QStringLiteral("AddrBookEditDlg_pMobileNum"));
     QVERIFY(probe.Mobile()->isNumberField());
-    QVERIFY(!probe.Name()->parentWidget());
+    // The name is edited in the window's table: its editor is not on the main widget.
+    QVERIFY(!pForm->GetMainWidget()->isAncestorOf(probe.Name()));
+    QVERIFY(!probe.Name()->isVisible());
 }
 
 void tst_FormModes::emptyProfileBuildsNothing()
@@ -103,7 +115,11 @@ void tst_FormModes::emptyProfileBuildsNothing()
     AddrBookEditDlgProbe probe(form);
     QVERIFY(form.GetMainWidget());
     QVERIFY(!probe.Name());
-    QVERIFY(!probe.Mobile());
+    // The fixed widgets exist whatever the profile holds, hidden without their fields.
+    QVERIFY(probe.Mobile() && probe.Mobile()->isHidden());
+    QVERIFY(probe.Work() && probe.Work()->isHidden());
+    QVERIFY(probe.Email() && probe.Email()->isHidden());
+    QVERIFY(probe.Photo() && probe.Photo()->isHidden());
     QCOMPARE(probe.ShellHeight(), 116);
     // Without editors there is no edit to be in, and nothing to save.
     QVERIFY(!form.Editable());
@@ -199,7 +215,7 @@ void tst_FormModes::loadsAndReadsBackEveryField()
     QCOMPARE(read.m_listData, record.m_listData);
 }
 
-void tst_FormModes::shortRecordLeavesOtherEditors()
+void tst_FormModes::shortRecordClearsOtherEditors()
 {
     auto pForm = AddrBookFormTestEnv::MakeForm();
     AddrBookEditDlgProbe probe(*pForm);
@@ -210,10 +226,11 @@ void tst_FormModes::shortRecordLeavesOtherEditors()
     shortRecord.m_listData = {"Bob", "999"};
     pForm->SetEditContactDetails(shortRecord);
 
+    // Nothing of the contact shown before stays in the editors the short record leaves out.
     QCOMPARE(probe.Name()->text(), QStringLiteral("Bob"));
     QCOMPARE(probe.Mobile()->text(), QStringLiteral("999"));
-    QCOMPARE(probe.Work()->text(), QStringLiteral("0456"));
-    QCOMPARE(probe.Rows().at(0).pLineEdit->text(), QStringLiteral("0789"));
+    QCOMPARE(probe.Work()->text(), QString());
+    QCOMPARE(probe.Rows().at(0).pLineEdit->text(), QString());
 }
 
 void tst_FormModes::resetsForNewContact()
@@ -225,8 +242,9 @@ void tst_FormModes::resetsForNewContact()
     pForm->SetEditContactDetails(record);
     pForm->ResetRecordInfo(QStringLiteral("777"), QStringLiteral("x@y.z"));
 
+    // A reset form holds no stored contact: a save after it cannot update the one before.
     const AddrBookRecord reset = pForm->GetNewRecordInfo();
-    QCOMPARE(reset.m_iID, 4);
+    QCOMPARE(reset.m_iID, -1);
     QCOMPARE(reset.m_listData, QList<QString>({AddrBookFormTestEnv::Tr("IDS_ADD_RECORD_INFO"), "777",
                                                "", "", "x@y.z", "", ""}));
 }
@@ -319,3 +337,113 @@ void tst_FormModes::styleFollowsMemory()
 
 QTEST_MAIN(tst_FormModes)
 #include "tst_form_modes.moc"
+
+// The mobile, work and e-mail widgets are built once and serve every memory: each switch
+// gives them that memory's field, limit and rules.
+void tst_FormModes::reusedEditorsTakeEachMemorysLimits_data()
+{
+    QTest::addColumn<int>("memory");
+    QTest::addColumn<int>("mobileMax");
+    QTest::addColumn<int>("emailMax");
+    QTest::newRow("SIM") << int(PB_MEM_SIM) << 20 << -1;
+    QTest::newRow("USIM") << int(PB_MEM_SIM) << 20 << 40;
+    QTest::newRow("card") << int(PB_MEM_ME) << 40 << 64;
+}
+
+void tst_FormModes::reusedEditorsTakeEachMemorysLimits()
+{
+    QFETCH(int, memory);
+    QFETCH(int, mobileMax);
+    QFETCH(int, emailMax);
+    QCOMPARE(KRVO_Sim_SetSimType(emailMax == 40 ? KRVO_SIM_USIM : KRVO_SIM_SIM), KRVO_OK);
+    KRVO_Sim_WaitForEvents();
+    auto pForm = AddrBookFormTestEnv::MakeForm(_KRVO_EN_PHONEBOOK_MEMORY(memory));
+    AddrBookEditDlgProbe probe(*pForm);
+    pForm->setEditable(true);
+
+    QCOMPARE(probe.Mobile()->maxLength(), mobileMax);
+    QCOMPARE(probe.Mobile()->fieldInfo().m_iMaxLen, mobileMax);
+    probe.Mobile()->clear();
+    QTest::keyClicks(probe.Mobile(), QString(25, QLatin1Char('1')));
+    QCOMPARE(probe.Mobile()->text().size(), qMin(25, mobileMax));
+    if (emailMax > 0) {
+        QCOMPARE(probe.Email()->lineEdit()->maxLength(), emailMax);
+        QCOMPARE(probe.Email()->fieldInfo().m_iMaxLen, emailMax);
+    }
+
+    // And back to Local's.
+    pForm->setEditMode(PB_MEM_LOCAL);
+    QCOMPARE(probe.Mobile()->maxLength(), 40);
+    QCOMPARE(probe.Email()->lineEdit()->maxLength(), 100);
+    QVERIFY(!probe.Mobile()->isHidden());
+    QVERIFY(!probe.Work()->isHidden());
+}
+
+void tst_FormModes::languageChangeKeepsTheLoadedName()
+{
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    AddrBookRecord record;
+    record.m_iID = 3;
+    record.m_listData = {"Ann", "0123", "", "", "", "", ""};
+    pForm->SetEditContactDetails(record);
+    pForm->SetLanguage();
+    QCOMPARE(probe.Name()->text(), QStringLiteral("Ann"));
+
+    pForm->ResetRecordInfo(QString(), QString());
+    probe.Name()->clear();
+    pForm->SetLanguage();
+    QCOMPARE(probe.Name()->text(), AddrBookFormTestEnv::Tr("IDS_ADD_RECORD_INFO"));
+}
+
+// A picture value names a file: only a regular one in the photo folder is loaded. A pipe
+// would block the window until someone wrote to it; the path itself stays the contact's.
+void tst_FormModes::pictureOnlyFromThePhotoFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("picture in the photo folder") << "photo" << true;
+    QTest::newRow("picture elsewhere") << "elsewhere" << false;
+    QTest::newRow("pipe in the photo folder") << "fifo" << false;
+    QTest::newRow("missing file") << "missing" << false;
+}
+
+void tst_FormModes::pictureOnlyFromThePhotoFolder()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, shown);
+    char16_t* pszUserData = nullptr;
+    QCOMPARE(KRVO_GetUserDataDirectory(&pszUserData), 0);
+    const QString strPhotoDir = QString::fromUtf16(pszUserData) + QStringLiteral("photo");
+    delete[] pszUserData;
+    QVERIFY(QDir().mkpath(strPhotoDir));
+    QTemporaryDir dirElsewhere;
+    QImage image(98, 125, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QString strPath;
+    if (kind == QLatin1String("photo")) {
+        strPath = strPhotoDir + QStringLiteral("/a.bmp");
+        QVERIFY(image.save(strPath, "BMP"));
+    } else if (kind == QLatin1String("elsewhere")) {
+        strPath = dirElsewhere.filePath(QStringLiteral("a.bmp"));
+        QVERIFY(image.save(strPath, "BMP"));
+    } else if (kind == QLatin1String("fifo")) {
+        strPath = strPhotoDir + QStringLiteral("/pipe.bmp");
+        QFile::remove(strPath);
+        QCOMPARE(::mkfifo(QFile::encodeName(strPath).constData(), 0600), 0);
+    } else {
+        strPath = strPhotoDir + QStringLiteral("/none.bmp");
+    }
+
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    AddrBookRecord record;
+    record.m_iID = 3;
+    record.m_listData = {"Ann", "0123", "", "", "", "", strPath};
+    pForm->SetEditContactDetails(record);
+
+    QCOMPARE(probe.Photo()->HasPixmap(), shown);
+    QCOMPARE(pForm->GetNewRecordInfo().m_listData.value(6), strPath);
+    if (kind == QLatin1String("fifo"))
+        QFile::remove(strPath);
+}

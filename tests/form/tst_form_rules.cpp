@@ -54,6 +54,13 @@ void tst_FormRules::expressionOfField_data()
                                                << QStringList{"acca"} << QStringList{"abc"};
     QTest::newRow("no restriction") << "null" << "null" << "9" << "[+]{0,1}[null]{0,9}"
                                     << QStringList{} << QStringList{};
+    // Characters that mean something inside brackets stand for themselves.
+    QTest::newRow("hyphen allowed, not a range") << "a-c" << "null" << "3" << "[+]{0,1}[a\\-c]{0,3}"
+                                                 << QStringList{"a-c", "c"} << QStringList{"b"};
+    QTest::newRow("caret allowed, not a negation") << "^1" << "null" << "2" << "[+]{0,1}[\\^1]{0,2}"
+                                                   << QStringList{"^1"} << QStringList{"2"};
+    QTest::newRow("bracket and backslash denied") << "null" << "]\\" << "4" << "[+]{0,1}[^\\]\\\\]{0,4}"
+                                                  << QStringList{"ab"} << QStringList{"a]", "a\\"};
 }
 
 void tst_FormRules::expressionOfField()

@@ -64,6 +64,11 @@ void tst_FormSave::editIsCheckedAndStored_data()
         << "" << "" << "0456" << "note" << "" << "IDS_ERROR_CAPTION" << "IDS_UNSUCCESS" << false << "";
     QTest::newRow("value outside its field")
         << "Ann" << "0123" << "12ab" << "" << "" << "IDS_ERROR_CAPTION" << "IDS_UNSUCCESS" << false << "";
+    // The number rule of the writer: the profile's pause characters are a number.
+    QTest::newRow("pause characters in the mobile")
+        << "Ann" << "123p45W6" << "" << "" << "" << "" << "" << true << "";
+    QTest::newRow("blank in a home number")
+        << "Ann" << "0123" << "12 34" << "" << "" << "IDS_ERROR_CAPTION" << "IDS_UNSUCCESS" << false << "";
     QTest::newRow("name with blanks only counts as empty")
         << "   " << "" << "" << "" << "" << "IDS_ERROR_CAPTION" << "IDS_UNSUCCESS" << false << "";
 }

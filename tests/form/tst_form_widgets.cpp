@@ -15,6 +15,9 @@ private slots:
     void upAndDownMoveTheCursor();
     void ctrlShortcutsInEveryEditor_data();
     void ctrlShortcutsInEveryEditor();
+    void numberFilterWithoutAllowedSet();
+    void emailLabelShowsPlainText_data();
+    void emailLabelShowsPlainText();
     void noKeysWhileShuttingDown_data();
     void noKeysWhileShuttingDown();
     void emailEditedInline();
@@ -73,6 +76,9 @@ void tst_FormWidgets::ctrlShortcutsInEveryEditor_data()
 void tst_FormWidgets::ctrlShortcutsInEveryEditor()
 {
     QFETCH(QString, kind);
+    // The number filter takes its characters from the Local profile, once it was read.
+    AddrBookLogic::vecfield listFields;
+    QCOMPARE(AddrBookLogic::Instance()->GetAllFields(listFields, PB_MEM_LOCAL), 0);
     QWidget parent;
     NewContactLineEdit* pEditor = makeEditor(kind, &parent);
     QSignalSpy spyNew(pEditor, &NewContactLineEdit::newContact);
@@ -88,6 +94,38 @@ void tst_FormWidgets::ctrlShortcutsInEveryEditor()
     QTest::keyClicks(pEditor, QStringLiteral("NF"));
     QCOMPARE(spyNew.count(), 1);
     QCOMPARE(pEditor->text(), kind == "number" ? QString() : QStringLiteral("NF"));
+}
+
+// Before the Local profile was read the filter knows no allowed characters: then it
+// restricts nothing, rather than refusing every key.
+void tst_FormWidgets::numberFilterWithoutAllowedSet()
+{
+    QVERIFY(NewContactLineEdit::IsNumberKeyAccepted(QStringLiteral("x"), Qt::Key_X));
+    AddrBookLogic::vecfield listFields;
+    QCOMPARE(AddrBookLogic::Instance()->GetAllFields(listFields, PB_MEM_LOCAL), 0);
+    QVERIFY(!NewContactLineEdit::IsNumberKeyAccepted(QStringLiteral("x"), Qt::Key_X));
+    QVERIFY(NewContactLineEdit::IsNumberKeyAccepted(QStringLiteral("p"), Qt::Key_P));
+}
+
+// An address is shown as the text it is: never a link to open, never markup.
+void tst_FormWidgets::emailLabelShowsPlainText_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("address") << "ann@example.org";
+    QTest::newRow("web address with an at sign") << "http://evil.example/@x";
+    QTest::newRow("markup") << "<a href=\"http://evil.example\">a@b</a>";
+}
+
+void tst_FormWidgets::emailLabelShowsPlainText()
+{
+    QFETCH(QString, address);
+    QWidget parent;
+    ZOLEamilLineEdit label(&parent);
+    label.setCustomText(address);
+    QCOMPARE(label.text(), address);
+    QCOMPARE(label.textFormat(), Qt::PlainText);
+    QVERIFY(!label.openExternalLinks());
+    QCOMPARE(label.custtext(), address);
 }
 
 void tst_FormWidgets::noKeysWhileShuttingDown_data()

@@ -68,6 +68,8 @@ private:
     QTimer m_timerMapping;
     bool m_bMappingOk = true;
     int m_iMappingDialogs = 0;
+    // When set, the source name mapped onto each destination field before OK ("" for none).
+    QStringList m_listMapping;
 
     AddrBookDlg* buildWindow()
     {
@@ -115,10 +117,48 @@ private:
             return;
         m_timerMapping.stop();
         ++m_iMappingDialogs;
+        if (!m_listMapping.isEmpty())
+            mapFields(m_listMapping);
         if (m_bMappingOk)
             m_pWindow->m_pFieldMapDlg->OnButtonClickedOK();
         else
             m_pWindow->m_pFieldMapDlg->OnButtonClickedCancel();
+    }
+
+    // Maps the fields as a user would by dragging, row by row of the destination table.
+    void mapFields(const QStringList& listSources)
+    {
+        QWidget* pDialog = QApplication::activeModalWidget();
+        FieldMapTable2Widget* pTable = pDialog ? pDialog->findChild<FieldMapTable2Widget*>() : nullptr;
+        QVERIFY(pTable);
+        for (int r = 0; r < listSources.size(); ++r) {
+            QVERIFY(pTable->item(r, 1));
+            pTable->item(r, 1)->setText(listSources.at(r).isEmpty() ? QStringLiteral(" ")
+                                                                    : listSources.at(r));
+        }
+    }
+
+    static QList<QStringList> storedRecords(_KRVO_EN_PHONEBOOK_MEMORY enType)
+    {
+        QList<AddrBookRecord> listRecords;
+        AddrBookLogic::Instance()->GetRecordInGroup(listRecords, enType, 0);
+        std::sort(listRecords.begin(), listRecords.end(),
+                  [](const AddrBookRecord& a, const AddrBookRecord& b) { return a.m_iID < b.m_iID; });
+        QList<QStringList> listValues;
+        for (const AddrBookRecord& record : std::as_const(listRecords)) {
+            QStringList listRecord;
+            for (const QString& strValue : record.m_listData)
+                listRecord.append(strValue.isNull() ? QStringLiteral("") : strValue);
+            listValues.append(listRecord);
+        }
+        return listValues;
+    }
+
+    static QByteArray utf16WithBom(const QString& strText)
+    {
+        QByteArray bytes("\xFF\xFE");
+        bytes.append(reinterpret_cast<const char*>(strText.utf16()), strText.size() * 2);
+        return bytes;
     }
 
     // Until the import's batch has ended and the shown node was read again.
@@ -457,6 +497,122 @@ private slots:
         QVERIFY(!progressDialogShown());
     }
 
+    // Files in the shapes that address books and spreadsheets export, mapped field by field
+    // (Local: Name, mobile, work, homePhone, Email, remark, image). Numbers written for
+    // people lose their blanks, hyphens, dots, parentheses and slashes; what is still no
+    // number is refused; control characters other than tab and line breaks are dropped.
+    void importsWhatExportersWrite_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QStringList>("mapping");
+        QTest::addColumn<QList<QStringList>>("stored");
+        QTest::newRow("desktop mail client, UTF-8 with BOM")
+            << QByteArray("\xEF\xBB\xBF" "First Name,Last Name,Mobile Phone,Business Phone,E-mail Address\r\n"
+                          "Jean,Dupont,+33 6 12 34 56 78,,jean@example.fr\r\n"
+                          "Karl,Berg,0171 555 66 77,(030) 123-4567,\r\n"
+                          "Lise,Hansen,+47 22.11.22.33,,lise@example.no\r\n"
+                          "Mia,Roth,,030/123 456,\r\n")
+            << QStringList{"First Name", "Mobile Phone", "Business Phone", "", "E-mail Address"}
+            << QList<QStringList>{{"Jean", "+33612345678", "", "", "jean@example.fr", "", ""},
+                                  {"Karl", "01715556677", "0301234567", "", "", "", ""},
+                                  {"Lise", "+4722112233", "", "", "lise@example.no", "", ""},
+                                  {"Mia", "", "030123456", "", "", "", ""}};
+        QTest::newRow("web address book, a nameless row")
+            << QByteArray("Name,Given Name,Phone 1 - Type,Phone 1 - Value,E-mail 1 - Value\r\n"
+                          "Anna Weber,Anna,Mobile,+49 170 1234567,anna@example.de\r\n"
+                          ",,Mobile,(0151) 222-333,\r\n"
+                          "Ben Ott,Ben,Work,0 30 / 44 55,\r\n")
+            << QStringList{"Name", "Phone 1 - Value", "", "", "E-mail 1 - Value"}
+            << QList<QStringList>{{"Anna Weber", "+491701234567", "", "", "anna@example.de", "", ""},
+                                  {"", "0151222333", "", "", "", "", ""},
+                                  {"Ben Ott", "0304455", "", "", "", "", ""}};
+        QTest::newRow("mail program, UTF-16 with tabs")
+            << utf16WithBom(QString::fromUtf8("First Name\tLast Name\tWork Phone\tMobile Number\tPrimary Email\r\n"
+                                              "Zoë\tLang\t+41 44 123 45 67\t079 123 45 67\tzoe@example.ch\r\n"))
+            << QStringList{"First Name", "Mobile Number", "Work Phone", "", "Primary Email"}
+            << QList<QStringList>{{QString::fromUtf8("Zoë"), "0791234567", "+41441234567", "", "zoe@example.ch", "", ""}};
+        QTest::newRow("spreadsheet with semicolons")
+            << QByteArray("Name;Mobile;Notes\r\nOla;0151 234 567;\"first; second\"\r\n")
+            << QStringList{"Name", "Mobile", "", "", "", "Notes"}
+            << QList<QStringList>{{"Ola", "0151234567", "", "", "", "first; second", ""}};
+        QTest::newRow("no number after cleaning: only that contact refused")
+            << QByteArray("Name,Mobile\r\nPia,call me\r\nRon,112\r\n")
+            << QStringList{"Name", "Mobile"}
+            << QList<QStringList>{{"Ron", "112", "", "", "", "", ""}};
+        QTest::newRow("control characters dropped")
+            << QByteArray("Name,Mobile,Notes\r\nBe\x01n,1\x7f" "12,\"tab\there\r\nline\x1b\"\r\n")
+            << QStringList{"Name", "Mobile", "", "", "", "Notes"}
+            << QList<QStringList>{{"Ben", "112", "", "", "", "tab\there\r\nline", ""}};
+    }
+
+    void importsWhatExportersWrite()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QStringList, mapping);
+        QFETCH(QList<QStringList>, stored);
+        QVERIFY(buildWindow());
+        m_strFileAnswer = writeCsv(QStringLiteral("exported.csv"), csv);
+        m_listMapping = mapping;
+        answerMapping(true);
+        m_pWindow->OnClickImport();
+        QVERIFY(waitForImport());
+        m_listMapping.clear();
+        QCOMPARE(m_iMappingDialogs, 1);
+        QCOMPARE(storedRecords(PB_MEM_LOCAL), stored);
+    }
+
+    // A work number written for people is stored as digits, so the form can save the
+    // contact again after an edit.
+    void importedWorkNumberSurvivesAnEdit()
+    {
+        QVERIFY(buildWindow());
+        m_strFileAnswer = writeCsv(QStringLiteral("work.csv"),
+                                   "First Name,Business Phone\r\nKarl,(030) 123-4567\r\n");
+        m_listMapping = QStringList{"First Name", "", "Business Phone"};
+        answerMapping(true);
+        m_pWindow->OnClickImport();
+        QVERIFY(waitForImport());
+        m_listMapping.clear();
+        const QList<QStringList> listStored = storedRecords(PB_MEM_LOCAL);
+        QCOMPARE(listStored.size(), 1);
+        QCOMPARE(listStored.first().value(2), QStringLiteral("0301234567"));
+
+        QList<AddrBookRecord> listRecords;
+        QCOMPARE(AddrBookLogic::Instance()->GetRecordInGroup(listRecords, PB_MEM_LOCAL, 0), 0);
+        AddrBookEditDlg* pForm = m_pWindow->m_pdlgContactForm;
+        pForm->SetEditContactDetails(listRecords.first());
+        pForm->SetEditContactName(QStringLiteral("Karl Berg"));
+        pForm->OnButtonClickedOK();
+        QVERIFY(pForm->LastSaveSucceeded());
+        QCOMPARE(storedRecords(PB_MEM_LOCAL).first().value(0), QStringLiteral("Karl Berg"));
+        QVERIFY(m_listMessages.size() == 1); // the import's summary only
+    }
+
+    // Whatever a contact holds, the file the export writes imports back in full.
+    void exportedFileImportsInFull()
+    {
+        const QString strBell = QStringLiteral("Bell") + QChar(u'\x01');
+        QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, {strBell, "111"}) >= 0);
+        QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, {QStringLiteral("Del") + QChar(u'\x7f'), "222"}) >= 0);
+        QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, {"Plain", "333"}) >= 0);
+        QVERIFY(buildWindow());
+        m_strFileAnswer = filePath(QStringLiteral("roundtrip.csv"));
+        QFile::remove(m_strFileAnswer);
+        m_pWindow->OnClickExportAllContacts();
+        QCOMPARE(messages(), QStringList{message("IDS_PROMPT_CAPTION", "IDS_SMS_EXPORTSUCCESS_COUNT")});
+
+        m_listMessages.clear();
+        answerMapping(true);
+        m_pWindow->OnClickImport();
+        QVERIFY(waitForImport());
+        QCOMPARE(m_iMappingDialogs, 1);
+        QStringList listNames;
+        for (const QStringList& listRecord : storedRecords(PB_MEM_LOCAL))
+            listNames.append(listRecord.value(0));
+        QCOMPARE(listNames, (QStringList{strBell, QStringLiteral("Del") + QChar(u'\x7f'), "Plain",
+                                         "Bell", "Del", "Plain"}));
+    }
+
     // A contact being edited in the right-hand form is saved before the import asks for
     // its file, even when the import then ends at a cancelled file dialog.
     void pendingEditIsSavedBeforeTheImport()
@@ -506,6 +662,7 @@ private slots:
         QTest::newRow("dialog cancelled") << QString() << false;
         QTest::newRow("missing file") << "missing.csv" << true;
         QTest::newRow("binary file") << "binary.csv" << true;
+        QTest::newRow("file above 16 MiB") << "large.csv" << true;
     }
 
     void unreadableOrNoFileEndsBeforeTheMapping()
@@ -514,6 +671,12 @@ private slots:
         QFETCH(bool, failureShown);
         QVERIFY(buildWindow());
         QVERIFY(writeFile(filePath(QStringLiteral("binary.csv")), QByteArray("\0\1\2\3\0name", 10)));
+        if (file == QLatin1String("large.csv")) {
+            QByteArray large("Name,mobile\r\nAnna,");
+            large += QByteArray(16 * 1024 * 1024 - large.size(), '1');
+            large += "\r\n";
+            QVERIFY(writeFile(filePath(file), large));
+        }
         m_strFileAnswer = file.isEmpty() ? QString() : filePath(file);
         answerMapping(true);
         m_pWindow->OnClickImport();

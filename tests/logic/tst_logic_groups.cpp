@@ -119,6 +119,45 @@ private slots:
         QCOMPARE(group.m_iParentID, iFriends);
     }
 
+    // Names are stored trimmed; a blank one is refused as an empty one is, and one holding
+    // NUL, which the SDK would cut there, is refused as well.
+    void namesThatLookAlikeOrHoldNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("stored");
+        const QString strNul = QStringLiteral("x") + QChar(u'\0') + QStringLiteral("y");
+        QTest::newRow("trailing blank") << "Friends " << 18 << "";
+        QTest::newRow("leading blank") << " Friends" << 18 << "";
+        QTest::newRow("tab around a free name") << "\tWork " << 0 << "Work";
+        QTest::newRow("only blanks") << "   " << 1 << "";
+        QTest::newRow("empty") << "" << 1 << "";
+        QTest::newRow("NUL inside") << strNul << 1 << "";
+    }
+
+    void namesThatLookAlikeOrHoldNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, result);
+        QFETCH(QString, stored);
+        addGroup("Friends", 0);
+        const int iSchool = addGroup("School", 0);
+        int iNewId = -7;
+        QCOMPARE(m_pLogic->AddGroup(PB_MEM_LOCAL, name, 0, iNewId), result);
+        // Once added, the name is taken for the renamed group too.
+        QCOMPARE(m_pLogic->UpdateGroup(PB_MEM_LOCAL, iSchool, name, 0), result == 0 ? 18 : result);
+        QList<AddrBookGroup*> listGroups;
+        m_pLogic->GetGroups(listGroups, PB_MEM_LOCAL);
+        QStringList listNames;
+        for (const AddrBookGroup* pGroup : std::as_const(listGroups))
+            listNames.append(pGroup->m_strName);
+        qDeleteAll(listGroups);
+        const QStringList listExpected = result == 0
+            ? QStringList{"Friends", "School", stored}
+            : QStringList{"Friends", "School"};
+        QCOMPARE(listNames, listExpected);
+    }
+
     // A name that cannot be checked is never reported as free.
     void unreadableGroupListIsAFailure_data()
     {

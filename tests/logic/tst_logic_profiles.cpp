@@ -178,6 +178,8 @@ private slots:
                                                    << ascii20.left(14);
         QTest::newRow("no room ends empty") << ascii20 << 0 << 0 << 2 << QString() << QString();
         QTest::newRow("negative maximum: no limit") << ascii20 << -1 << 0 << 2 << QString() << ascii20;
+        QTest::newRow("a million characters") << QString(1000000, QLatin1Char('n')) << 14 << 0 << 2
+                                              << QString() << QString(14, QLatin1Char('n'));
         QTest::newRow("pair not split") << QString("a") + emoji + emoji + emoji << 8 << 0 << 2
                                         << QString() << QString("a") + emoji;
     }

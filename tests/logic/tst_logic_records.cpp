@@ -12,6 +12,22 @@ QList<QString> localValues(const QString& strName, const QString& strMobile = QS
     return {strName, strMobile, strWork, QString(), QString(), QString(), strImage};
 }
 
+// Stores the values as given, past the writer's checks, as another program could.
+int addPastTheWriter(const QList<QString>& listValues)
+{
+    static const char* const keys[] = {"Name", "mobile", "work", "homePhone", "Email", "remark", "image"};
+    KRVO_HANDLE hRecord = nullptr;
+    if (KRVO_PBSrv_CreateAddrRecord(PB_MEM_LOCAL, &hRecord) != KRVO_OK)
+        return -1;
+    for (int i = 0; i < listValues.size(); ++i)
+        KRVO_PBSrv_AddrRecord_SetValue(hRecord, keys[i],
+                                       reinterpret_cast<const char16_t*>(listValues.at(i).utf16()));
+    int iId = -1;
+    const int iResult = KRVO_PBSrv_AddAddrRec(hRecord, &iId);
+    KRVO_PBSrv_AddrRecord_Release(hRecord);
+    return iResult == KRVO_OK ? iId : -1;
+}
+
 int localCount()
 {
     return AddrBookLogic::Instance()->GetAddrRecordCount(PB_MEM_LOCAL);
@@ -120,6 +136,21 @@ private slots:
         QTest::newRow("name cut before a surrogate pair")
             << localValues(name47 + emoji + QStringLiteral("x")) << 0 << localValues(name47);
         QTest::newRow("long remark cut") << listLongRemark << 0 << listCutRemark;
+        // Every number field follows one rule, the one the contact form's editors keep.
+        QTest::newRow("work number with blank")
+            << localValues("Ann", QString(), "030 1234") << 1 << QList<QString>();
+        QTest::newRow("pause characters of the profile")
+            << localValues("Ann", "123p45W6") << 0 << localValues("Ann", "123p45W6");
+        QTest::newRow("letter outside the profile")
+            << localValues("Ann", "123x45") << 1 << QList<QString>();
+        // The SDK would keep a value only up to its NUL.
+        QTest::newRow("NUL in a name")
+            << localValues(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")) << 1
+            << QList<QString>();
+        // A cut path would name another file.
+        QTest::newRow("picture path too long: refused, not cut")
+            << localValues("Ann", QString(), QString(), QStringLiteral("/p/") + QString(1030, QLatin1Char('x')))
+            << 1 << QList<QString>();
     }
 
     void writerRules()
@@ -300,9 +331,8 @@ private slots:
         QFETCH(QString, number);
         QFETCH(bool, found);
         const QString strPicture = makePhoto("a.bmp");
-        int iId = -1;
-        QCOMPARE(m_pLogic->AddRecord(PB_MEM_LOCAL, localValues("Ann", mobile, work, strPicture), iId),
-                 0);
+        // Numbers the writer would refuse (a blank inside) may come from elsewhere.
+        QVERIFY(addPastTheWriter(localValues("Ann", mobile, work, strPicture)) > 0);
         QCOMPARE(m_pLogic->GetRecordImage(PB_MEM_LOCAL, number), found ? strPicture : QString());
     }
 

@@ -46,6 +46,7 @@ private slots:
     void closingDeletesFrame_data();
     void closingDeletesFrame();
     void showingAgainBuildsNewFrame();
+    void showingWhileOpenClosesOldFrame();
 
 private:
     QPushButton* button(const char* pszName) const;
@@ -164,6 +165,12 @@ void TestPhotoChooser::okCallsSelectedNumber_data()
     QTest::newRow("call refused") << listTwo << 1 << 2 << "0987654" << true;
     QTest::newRow("no voice-call plug-in") << listTwo << 0 << 0 << QString() << true;
     QTest::newRow("no numbers: OK only closes") << QStringList() << -1 << 1 << QString() << false;
+    // Only the dial characters 0-9 + * # p P w W reach the call.
+    QTest::newRow("blanks, brackets and separators dropped")
+        << QStringList{"+49 (30) 123;456,789"} << 0 << 1 << "+4930123456789" << false;
+    QTest::newRow("dial characters kept") << QStringList{"*31#0800-1 p2W3"} << 0 << 1 << "*31#08001p2W3"
+                                          << false;
+    QTest::newRow("nothing to dial: no call") << QStringList{"n/a"} << 0 << 1 << QString() << true;
 }
 
 void TestPhotoChooser::okCallsSelectedNumber()
@@ -257,6 +264,22 @@ void TestPhotoChooser::showingAgainBuildsNewFrame()
     delete m_pChooser;
     m_pChooser = nullptr;
     QVERIFY(!pThird);
+}
+
+void TestPhotoChooser::showingWhileOpenClosesOldFrame()
+{
+    m_pChooser->ShowPhoneNumDlg(&m_parent, {"111"}, {"Mobile"});
+    QPointer<ExtendDialog> pFirst = m_pChooser->GetFrame();
+    m_pChooser->ShowPhoneNumDlg(&m_parent, {"222"}, {"Mobile"});
+    QPointer<ExtendDialog> pSecond = m_pChooser->GetFrame();
+    QVERIFY(pSecond && pSecond != pFirst);
+    QVERIFY(!pFirst || !pFirst->isVisible());
+    flushDeletes();
+    QVERIFY(!pFirst);
+    QVERIFY(pSecond && pSecond->isVisible());
+    button("ChoosePhoneNumber_buttonOk")->click();
+    QCOMPARE(m_voiceCall.m_listCalls.size(), 1);
+    QCOMPARE(m_voiceCall.m_listCalls.first().first, QStringLiteral("222"));
 }
 
 QTEST_MAIN(TestPhotoChooser)

@@ -35,10 +35,10 @@ private slots:
     void buildsNamedWidgets();
     void importAndApply_data();
     void importAndApply();
-    void unreadableImportAfterPictureRefusesApply();
+    void unreadableImportKeepsPicture();
     void applyWithoutPictureRefuses();
     void failedSaveKeepsEditorOpen();
-    void emptyDefaultDirSavesInWorkingDirectory();
+    void emptyDefaultDirSavesNothing();
     void applyNeverOverwritesPicture();
     void picturePath_data();
     void picturePath();
@@ -53,6 +53,8 @@ private:
     QString importThroughDialog(const QString& strPath);
     QPushButton* button(const char* pszName) const;
     QStringList savedPictures() const;
+    // The error box the editor shows; "%s" of its text names the path.
+    void verifyError(const MessageBoxCall& call, const char* pszTextId, const QString& strPath = QString()) const;
 
     QTemporaryDir m_dir;
     QString m_strUserData;
@@ -106,6 +108,18 @@ QPushButton* TestPhotoEditor::button(const char* pszName) const
 QStringList TestPhotoEditor::savedPictures() const
 {
     return QDir(m_strUserData + "photo").entryList(QDir::Files);
+}
+
+void TestPhotoEditor::verifyError(const MessageBoxCall& call, const char* pszTextId,
+                                  const QString& strPath) const
+{
+    QCOMPARE(call.icon, QMessageBox::Critical);
+    QCOMPARE(call.caption, Change::tr("IDS_ERROR_CAPTION", "AddrBookUIPlugin"));
+    QString strText = Change::tr(pszTextId, "AddrBookUIPlugin");
+    QVERIFY2(strText.contains("%s") == !strPath.isEmpty(), pszTextId);
+    strText.replace("%s", QDir::toNativeSeparators(strPath));
+    QCOMPARE(call.text, strText);
+    QCOMPARE(call.buttons, QStringList{"IDS_OK"});
 }
 
 // Clicks Import and answers the file dialog with the path; returns the dialog's caption.
@@ -181,9 +195,17 @@ void TestPhotoEditor::importAndApply()
     QVERIFY(!strInput.isEmpty());
 
     QCOMPARE(importThroughDialog(strInput), Change::tr("Import Image", "AddrBookUIPlugin"));
-    QCOMPARE(m_pEditor->GetPainter()->imagePath(), strInput);
     QLabel* pPreview = m_pEditor->GetFrame()->findChild<QLabel*>("AddrBook_pLabelPixmap");
     QCOMPARE(pPreview->pixmap().isNull(), !saved);
+    if (saved) {
+        QCOMPARE(m_pEditor->GetPainter()->imagePath(), strInput);
+        QVERIFY(m_listMessages.isEmpty());
+    } else {
+        // Refused at once, naming the file; the painter never got it.
+        QVERIFY(m_pEditor->GetPainter()->imagePath().isEmpty());
+        QCOMPARE(m_listMessages.size(), 1);
+        verifyError(m_listMessages.takeFirst(), "IDS_PHOTO_UNREADABLE", strInput);
+    }
 
     QSignalSpy spySaved(m_pEditor, &PhotoEditor::savename);
     button("AddrBook_pButtonApply")->click();
@@ -220,17 +242,25 @@ void TestPhotoEditor::importAndApply()
     QVERIFY(!m_pEditor->GetPainter()->hasImage());
 }
 
-void TestPhotoEditor::unreadableImportAfterPictureRefusesApply()
+// A refused import leaves the picture imported before it, which Apply then saves.
+void TestPhotoEditor::unreadableImportKeepsPicture()
 {
     const QDir dirInput(m_dir.path());
-    importThroughDialog(PhotoTestPictures::WriteQuadrants(dirInput, "good.png", 200, 200));
-    importThroughDialog(PhotoTestPictures::WriteBytes(dirInput, "bad.png", "no picture"));
+    const QString strGood = PhotoTestPictures::WriteQuadrants(dirInput, "good.png", 200, 200);
+    const QString strBad = PhotoTestPictures::WriteBytes(dirInput, "bad.png", "no picture");
+    importThroughDialog(strGood);
+    importThroughDialog(strBad);
+    QCOMPARE(m_listMessages.size(), 1);
+    verifyError(m_listMessages.takeFirst(), "IDS_PHOTO_UNREADABLE", strBad);
+    QCOMPARE(m_pEditor->GetPainter()->imagePath(), strGood);
+    QVERIFY(m_pEditor->GetPainter()->hasImage());
+
     QSignalSpy spySaved(m_pEditor, &PhotoEditor::savename);
     button("AddrBook_pButtonApply")->click();
     QCOMPARE(m_listMessages.size(), 1);
-    QCOMPARE(m_listMessages.first().text, Change::tr("IDS_NO_IMAGE_IMPORT", "AddrBookUIPlugin"));
-    QCOMPARE(spySaved.count(), 0);
-    QVERIFY(savedPictures().isEmpty());
+    QCOMPARE(m_listMessages.first().text, Change::tr("IDS_MSG_SUCCESS", "AddrBookUIPlugin"));
+    QCOMPARE(spySaved.count(), 1);
+    QCOMPARE(savedPictures().size(), 1);
 }
 
 void TestPhotoEditor::applyWithoutPictureRefuses()
@@ -252,13 +282,23 @@ void TestPhotoEditor::failedSaveKeepsEditorOpen()
     m_pEditor->GetPainter()->setImagePath(PhotoTestPictures::WriteQuadrants(QDir(m_dir.path()), "p.png", 50, 50));
     QSignalSpy spySaved(m_pEditor, &PhotoEditor::savename);
     button("AddrBook_pButtonApply")->click();
-    QVERIFY(m_listMessages.isEmpty());
+    QCOMPARE(m_listMessages.size(), 1);
+    const MessageBoxCall& call = m_listMessages.first();
+    // The error names the file that could not be written.
+    const QStringList listPieces = Change::tr("IDS_PHOTO_SAVE_FAILED", "AddrBookUIPlugin").split("%s");
+    QCOMPARE(listPieces.size(), 2);
+    QVERIFY2(call.text.startsWith(listPieces.at(0)) && call.text.endsWith(listPieces.at(1)), qPrintable(call.text));
+    const QString strNamed = call.text.mid(listPieces.at(0).size(),
+                                           call.text.size() - listPieces.at(0).size() - listPieces.at(1).size());
+    QVERIFY2(strNamed.startsWith(QDir::toNativeSeparators(strFile + "/photo/")) && strNamed.endsWith(".bmp"),
+             qPrintable(strNamed));
+    verifyError(call, "IDS_PHOTO_SAVE_FAILED", QDir::fromNativeSeparators(strNamed));
     QCOMPARE(spySaved.count(), 0);
     QCOMPARE(m_pEditor->GetFrame()->GetResult(), -1);
     QVERIFY(m_pEditor->GetPainter()->hasImage());
 }
 
-void TestPhotoEditor::emptyDefaultDirSavesInWorkingDirectory()
+void TestPhotoEditor::emptyDefaultDirSavesNothing()
 {
     QTemporaryDir dirWork;
     QVERIFY(dirWork.isValid());
@@ -269,10 +309,12 @@ void TestPhotoEditor::emptyDefaultDirSavesInWorkingDirectory()
     QSignalSpy spySaved(m_pEditor, &PhotoEditor::savename);
     button("AddrBook_pButtonApply")->click();
     QDir::setCurrent(strOldCurrent);
-    QCOMPARE(spySaved.count(), 1);
-    const QString strSaved = spySaved.first().first().toString();
-    QVERIFY2(strSaved.startsWith("photo/"), qPrintable(strSaved));
-    QVERIFY(QFile::exists(QDir(dirWork.path()).filePath(strSaved)));
+    QCOMPARE(m_listMessages.size(), 1);
+    verifyError(m_listMessages.first(), "IDS_PHOTO_NO_FOLDER");
+    QCOMPARE(spySaved.count(), 0);
+    QVERIFY(QDir(dirWork.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QCOMPARE(m_pEditor->GetFrame()->GetResult(), -1);
+    QVERIFY(m_pEditor->GetPainter()->hasImage());
 }
 
 void TestPhotoEditor::applyNeverOverwritesPicture()
@@ -321,7 +363,7 @@ void TestPhotoEditor::picturePath_data()
                                                 << "/d/photo/2026_01_02_03_04_05_006.bmp";
     QTest::newRow("folder without a separator gets one") << "/data/user" << dtAfternoon
                                                          << "/data/user/photo/2026_03_05_14_25_07_123.bmp";
-    QTest::newRow("no folder: relative") << "" << dtAfternoon << "photo/2026_03_05_14_25_07_123.bmp";
+    QTest::newRow("no folder: no path") << "" << dtAfternoon << "";
 }
 
 void TestPhotoEditor::picturePath()

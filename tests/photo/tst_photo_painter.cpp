@@ -24,7 +24,7 @@ private slots:
 
     void dragsCrop_data();
     void dragsCrop();
-    void fixedSquareKeepsItsProportionOnlyWhileHeightLeads();
+    void fixedMinimumGrowsInProportion();
     void dragStartingOutsideCropChangesNothing();
 
     void chooseCursorAndMoveType_data();
@@ -130,31 +130,47 @@ void TestPhotoPainter::resizeFreeTo(const QRectF& rectCrop)
 
 void TestPhotoPainter::fitsPictureIntoDisplayArea_data()
 {
+    QTest::addColumn<eumScaleType>("scaleType");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRectF>("drawn");
     QTest::addColumn<QRectF>("crop");
 
-    QTest::newRow("square, centred at a half pixel") << QSize(100, 100) << QRectF(14.5, 0, 285, 285)
+    const eumScaleType fixed = SCALE_TYPE_FIXED;
+    const eumScaleType free = SCALE_TYPE_FREE;
+    QTest::newRow("square, centred at a half pixel") << fixed << QSize(100, 100) << QRectF(14.5, 0, 285, 285)
                                                      << QRectF(14.5, 0, 98, 125);
-    QTest::newRow("tall") << QSize(100, 200) << QRectF(86, 0, 142, 285) << QRectF(86, 0, 98, 125);
-    QTest::newRow("wide") << QSize(400, 200) << QRectF(0, 64, 314, 157) << QRectF(0, 64, 98, 125);
-    QTest::newRow("very wide: crop out of proportion") << QSize(1000, 100) << QRectF(0, 127, 314, 31)
-                                                       << QRectF(0, 127, 98, 31);
-    QTest::newRow("exactly the area") << QSize(314, 285) << QRectF(0, 0, 314, 285)
+    QTest::newRow("tall") << fixed << QSize(100, 200) << QRectF(86, 0, 142, 285) << QRectF(86, 0, 98, 125);
+    QTest::newRow("wide") << fixed << QSize(400, 200) << QRectF(0, 64, 314, 157) << QRectF(0, 64, 98, 125);
+    QTest::newRow("exactly the area") << fixed << QSize(314, 285) << QRectF(0, 0, 314, 285)
                                       << QRectF(0, 0, 98, 125);
-    QTest::newRow("larger, same proportion") << QSize(628, 570) << QRectF(0, 0, 314, 285)
+    QTest::newRow("larger, same proportion") << fixed << QSize(628, 570) << QRectF(0, 0, 314, 285)
                                              << QRectF(0, 0, 98, 125);
-    QTest::newRow("a line keeps one pixel") << QSize(1000, 1) << QRectF(0, 142, 314, 1)
-                                            << QRectF(0, 142, 98, 1);
-    QTest::newRow("a column keeps one pixel") << QSize(1, 1000) << QRectF(156.5, 0, 1, 285)
-                                              << QRectF(156.5, 0, 1, 125);
+    // Fixed: the largest 98:125 rectangle that fits; free: as much of 98 x 125 as fits.
+    QTest::newRow("fixed: very wide") << fixed << QSize(1000, 100) << QRectF(0, 127, 314, 31)
+                                      << QRectF(0, 127, 31 * 0.784, 31);
+    QTest::newRow("free: very wide") << free << QSize(1000, 100) << QRectF(0, 127, 314, 31)
+                                     << QRectF(0, 127, 98, 31);
+    QTest::newRow("fixed: very tall") << fixed << QSize(100, 1000) << QRectF(143, 0, 28, 285)
+                                      << QRectF(143, 0, 28, 28 / 0.784);
+    QTest::newRow("free: very tall") << free << QSize(100, 1000) << QRectF(143, 0, 28, 285)
+                                     << QRectF(143, 0, 28, 125);
+    QTest::newRow("fixed: a line keeps one pixel") << fixed << QSize(1000, 1) << QRectF(0, 142, 314, 1)
+                                                   << QRectF(0, 142, 0.784, 1);
+    QTest::newRow("free: a line keeps one pixel") << free << QSize(1000, 1) << QRectF(0, 142, 314, 1)
+                                                  << QRectF(0, 142, 98, 1);
+    QTest::newRow("fixed: a column keeps one pixel") << fixed << QSize(1, 1000) << QRectF(156.5, 0, 1, 285)
+                                                     << QRectF(156.5, 0, 1, 1 / 0.784);
+    QTest::newRow("free: a column keeps one pixel") << free << QSize(1, 1000) << QRectF(156.5, 0, 1, 285)
+                                                    << QRectF(156.5, 0, 1, 125);
 }
 
 void TestPhotoPainter::fitsPictureIntoDisplayArea()
 {
+    QFETCH(eumScaleType, scaleType);
     QFETCH(QSize, size);
     QFETCH(QRectF, drawn);
     QFETCH(QRectF, crop);
+    m_pPainter->setScaleType(scaleType);
     loadQuadrants(size.width(), size.height());
     QCOMPARE(m_pPainter->pictureRect(), QRect(QPoint(0, 0), size));
     QCOMPARE(m_pPainter->drawnRect(), drawn);
@@ -227,11 +243,12 @@ void TestPhotoPainter::dragsCrop_data()
                                                 << QRectF(100, 50, 147, 187.5);
     QTest::newRow("fixed: corner, height leads") << fixed << QPointF(196, 173) << QPointF(150, 250)
                                                  << QRectF(100, 50, 156.8, 200);
-    QTest::newRow("fixed: top-left corner below 10 gives a square") << fixed << QPointF(101, 51)
-                                                                    << QPointF(195, 170)
-                                                                    << QRectF(188, 165, 10, 10);
-    QTest::newRow("fixed: top-right corner past the anchor") << fixed << QPointF(196, 51) << QPointF(20, 260)
-                                                             << QRectF(100, 165, 10, 10);
+    // Below the minimum the crop becomes the smallest 98:125 rectangle, 10 wide.
+    const qreal dMinHeight = 10 / 0.784;
+    QTest::newRow("fixed: top-left corner below 10 gives the smallest crop")
+        << fixed << QPointF(101, 51) << QPointF(195, 170) << QRectF(188, 175 - dMinHeight, 10, dMinHeight);
+    QTest::newRow("fixed: top-right corner past the anchor")
+        << fixed << QPointF(196, 51) << QPointF(20, 260) << QRectF(100, 175 - dMinHeight, 10, dMinHeight);
 }
 
 void TestPhotoPainter::dragsCrop()
@@ -250,24 +267,31 @@ void TestPhotoPainter::dragsCrop()
     drag(from, to);
     QCOMPARE(m_pPainter->cropRect(), crop);
     QVERIFY(m_pPainter->drawnRect().contains(m_pPainter->cropRect()));
+    if (scaleType == SCALE_TYPE_FIXED)
+        QCOMPARE(crop.width() / crop.height(), 0.784);
     if (crop != QRectF(100, 50, 98, 125))
         QVERIFY(!spyCapture.isEmpty());
 }
 
-void TestPhotoPainter::fixedSquareKeepsItsProportionOnlyWhileHeightLeads()
+// From the smallest fixed crop, drags led by the height and by the width keep 98:125.
+void TestPhotoPainter::fixedMinimumGrowsInProportion()
 {
     loadQuadrants(314, 285);
     drag(QPointF(49, 62), QPointF(149, 112));
     drag(QPointF(101, 51), QPointF(195, 170));
-    QCOMPARE(m_pPainter->cropRect(), QRectF(188, 165, 10, 10));
+    const qreal dTop = 175 - 10 / 0.784;
+    QCOMPARE(m_pPainter->cropRect(), QRectF(188, dTop, 10, 10 / 0.784));
 
-    // The bottom handle: the height leads, the width follows the current (square) proportion.
-    drag(QPointF(193, 173), QPointF(193, 215));
-    QCOMPARE(m_pPainter->cropRect(), QRectF(188, 165, 50, 50));
+    // The bottom handle: the height leads.
+    drag(QPointF(193, m_pPainter->cropRect().bottom() - 1), QPointF(193, dTop + 50));
+    QCOMPARE(m_pPainter->cropRect(), QRectF(188, dTop, 50 * 0.784, 50));
 
-    // The right handle: the width leads and brings back 98:125.
-    drag(QPointF(236.5, 188), QPointF(266.5, 188));
-    QCOMPARE(m_pPainter->cropRect(), QRectF(188, 165, 78.5, 78.5 * 125 / 98));
+    // The right handle: the width leads.
+    const QRectF rectCrop = m_pPainter->cropRect();
+    const QPointF ptRight(rectCrop.right() - 1, rectCrop.center().y());
+    drag(ptRight, ptRight + QPointF(30, 0));
+    const qreal dWidth = ptRight.x() + 30 - 188;
+    QCOMPARE(m_pPainter->cropRect(), QRectF(188, dTop, dWidth, dWidth / 0.784));
 }
 
 void TestPhotoPainter::dragStartingOutsideCropChangesNothing()
@@ -323,7 +347,8 @@ void TestPhotoPainter::switchesToFixedProportion_data()
     QTest::newRow("too wide: the width shrinks") << QRectF(100, 50, 150, 125) << QRectF(100, 50, 98, 125);
     QTest::newRow("too high: the height shrinks") << QRectF(100, 50, 98, 200) << QRectF(100, 50, 98, 125);
     QTest::newRow("fractions are cut") << QRectF(100, 50, 80.5, 60.5) << QRectF(100, 50, 47, 60);
-    QTest::newRow("below 10: a 10 x 10 square") << QRectF(100, 50, 40, 10) << QRectF(100, 50, 10, 10);
+    QTest::newRow("below 10: the smallest 98:125 crop") << QRectF(100, 50, 40, 10)
+                                                        << QRectF(100, 50, 10, 10 / 0.784);
 }
 
 void TestPhotoPainter::switchesToFixedProportion()
@@ -385,12 +410,12 @@ void TestPhotoPainter::capturesPixelsUnderCrop()
 
 void TestPhotoPainter::capturesSubPixelCropOfSmallPicture()
 {
-    // 20 x 20 pixels drawn 285 wide: a 10 x 10 crop covers less than one picture pixel,
+    // 20 x 20 pixels drawn 285 wide: the smallest crop covers less than one picture pixel,
     // which must still be that pixel, not the whole picture.
     loadQuadrants(20, 20);
     drag(QPointF(63, 62), QPointF(63 + 170, 62 + 150));
     drag(QPointF(185.5, 151), QPointF(280, 272));
-    QCOMPARE(m_pPainter->cropRect().size(), QSizeF(10, 10));
+    QCOMPARE(m_pPainter->cropRect().size(), QSizeF(10, 10 / 0.784));
     const QImage image = m_pPainter->capture()->toImage();
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::yellow));
     QCOMPARE(image.pixelColor(97, 124), QColor(Qt::yellow));

@@ -24,7 +24,7 @@ private slots:
     void cleanupTestCase();
 
     void treeAfterLoading();
-    void hiddenGroupAndItsMembers();
+    void groupsBeforeTheirParents();
     void checksFollowGroupsAndContacts_data();
     void checksFollowGroupsAndContacts();
     void addRemoveAndResult();
@@ -32,6 +32,8 @@ private slots:
     void cancelKeepsNothing();
     void singleModeResult_data();
     void singleModeResult();
+    void singleModeContactNumber_data();
+    void singleModeContactNumber();
     void preselectedNumbers();
     void preselectedInLocalAndSim();
     void completedRowsKeepTheirCellsTogether();
@@ -105,9 +107,9 @@ QString TestPicker::device(int iCount) const
     return AddrBookUICommon::GetNodeText(PB_MEM_ME) + QStringLiteral("(%1)").arg(iCount);
 }
 
-// Local: Ann (mobile, work), Bob (no number), a nameless contact with only a work number,
-// Carl and Dan in G1, Dan also in G2 under G1. SIM: Sim1. Card memory: Dev1 with two
-// numbers.
+// Local: Ann (mobile, work), Bob (no number, so not listed), a nameless contact with only
+// a work number, Carl and Dan in G1, Dan also in G2 under G1. SIM: Sim1. Card memory: Dev1
+// with two numbers.
 void TestPicker::addBaseContacts()
 {
     using Env = AddrBookPickerTestEnv;
@@ -126,7 +128,7 @@ void TestPicker::addBaseContacts()
     QVERIFY(Env::AddRecord(PB_MEM_ME, {"Dev1", "555", "556"}) > 0);
 
     const QString m = m_strMobile;
-    m_strBaseTree = local(5) + "{Ann{" + m + " 111," + m_strWork + " 222},Bob,333{" + m_strWork
+    m_strBaseTree = local(5) + "{Ann{" + m + " 111," + m_strWork + " 222},333{" + m_strWork
         + " 333},G1(2){Carl{" + m + " 444},Dan{" + m + " 777},G2(1){Dan{" + m + " 777}}}}|"
         + sim(1) + "{Sim1{" + m + " 999}}|" + device(1) + "{Dev1{" + m + " 555," + m + " 556}}";
 }
@@ -166,25 +168,40 @@ void TestPicker::treeAfterLoading()
              m_strMobile);
 }
 
-// A group listed before its parent group is not shown, nor are its members, which are no
-// longer "in no group" either.
-void TestPicker::hiddenGroupAndItsMembers()
+// Groups moved under groups made after them come before their parents in the list: each
+// is shown under its parent once that is built, with its members and sub-groups, and its
+// members can be picked.
+void TestPicker::groupsBeforeTheirParents()
 {
     using Env = AddrBookPickerTestEnv;
-    const int iHidden = Env::AddRecord(PB_MEM_LOCAL, {"Hid", "888"});
-    const int iG3 = Env::AddGroup("G3", 0);
-    const int iG4 = Env::AddGroup("G4", 0);
-    QVERIFY(Env::Join(iHidden, iG3));
-    KRVO_HANDLE hgroup = nullptr;
-    QCOMPARE(KRVO_PBSrv_CreateAddrGroup(PB_MEM_LOCAL, &hgroup), KRVO_OK);
-    QCOMPARE(KRVO_PBSrv_AddrGroup_SetParentID(hgroup, iG4), KRVO_OK);
-    QCOMPARE(KRVO_PBSrv_UpdateGroup(hgroup, iG3), KRVO_OK);
-    KRVO_PBSrv_AddrGroup_Release(hgroup);
+    const int iHid = Env::AddRecord(PB_MEM_LOCAL, {"Hid", "888"});
+    const int iDee = Env::AddRecord(PB_MEM_LOCAL, {"Dee", "889"});
+    const int iA = Env::AddGroup("A", 0);
+    const int iB = Env::AddGroup("B", 0);
+    const int iC = Env::AddGroup("C", 0);
+    const int iD = Env::AddGroup("D", 0);
+    QVERIFY(Env::Join(iHid, iA));
+    QVERIFY(Env::Join(iDee, iD));
+    // Listed in id order: A (under C), B, C (under B), D (under A).
+    const auto reparent = [](int iGroup, int iParent) {
+        KRVO_HANDLE hgroup = nullptr;
+        QCOMPARE(KRVO_PBSrv_CreateAddrGroup(PB_MEM_LOCAL, &hgroup), KRVO_OK);
+        QCOMPARE(KRVO_PBSrv_AddrGroup_SetParentID(hgroup, iParent), KRVO_OK);
+        QCOMPARE(KRVO_PBSrv_UpdateGroup(hgroup, iGroup), KRVO_OK);
+        KRVO_PBSrv_AddrGroup_Release(hgroup);
+    };
+    reparent(iC, iB);
+    reparent(iA, iC);
+    reparent(iD, iA);
     KRVO_Sim_SetDevicePresent(false);
     KRVO_Sim_WaitForEvents();
 
     open(true);
-    QVERIFY(waitLoaded(local(1) + "{G4(0)}"));
+    const QString m = m_strMobile;
+    QVERIFY(waitLoaded(local(2) + "{B(0){C(0){A(1){Hid{" + m + " 888},D(1){Dee{" + m + " 889}}}}}}"));
+    QVERIFY(Env::Click(local(2) + "/B(0)", Qt::Checked));
+    Env::Find<QPushButton>("AddrBookUIPlugin_selectContacts_buttonAdd")->click();
+    QCOMPARE(Env::Rows(), (QStringList{"Hid;" + m + ";888", "Dee;" + m + ";889"}));
 }
 
 void TestPicker::checksFollowGroupsAndContacts_data()
@@ -214,8 +231,8 @@ void TestPicker::checksFollowGroupsAndContacts_data()
     QTest::newRow("unchecking the only number clears up to the memory")
         << QStringList{"+" + l + "/Ann", "-" + l + "/Ann/" + m + "111"} << QStringList{};
     QTest::newRow("unchecking stops at an ancestor with a checked child")
-        << QStringList{"+" + l + "/Ann", "+" + l + "/Bob", "-" + l + "/Ann/" + m + "111"}
-        << QStringList{l, l + "/Bob"};
+        << QStringList{"+" + l + "/Ann", "+" + l + "/333", "-" + l + "/Ann/" + m + "111"}
+        << QStringList{l, l + "/333"};
     QTest::newRow("unchecking a contact clears its numbers")
         << QStringList{"+" + l + "/Ann/" + w + "222", "+" + l + "/Ann", "-" + l + "/Ann"}
         << QStringList{};
@@ -296,7 +313,7 @@ void TestPicker::resultFollowsDisplayedOrder()
     addBaseContacts();
     open(true, {"5", "777", "12"});
     const QString m = m_strMobile;
-    const QString strLoaded = local(5) + "*{Ann{" + m + " 111," + m_strWork + " 222},Bob,333{"
+    const QString strLoaded = local(5) + "*{Ann{" + m + " 111," + m_strWork + " 222},333{"
         + m_strWork + " 333},G1(2)*{Carl{" + m + " 444},Dan*{" + m + " 777*},G2(1){Dan{" + m
         + " 777}}}}|" + m_strBaseTree.section('|', 1);
     QVERIFY(waitLoaded(strLoaded));
@@ -329,10 +346,11 @@ void TestPicker::singleModeResult_data()
     QTest::newRow("Local node") << l << QList<QString>{};
     QTest::newRow("device node") << device(1) << QList<QString>{};
     QTest::newRow("group") << l + "/G1(2)" << QList<QString>{};
-    QTest::newRow("contact: the value after its name") << l + "/Ann" << QList<QString>{"111"};
-    QTest::newRow("contact without mobile") << l + "/Bob" << QList<QString>{""};
+    QTest::newRow("contact") << l + "/Ann" << QList<QString>{"111"};
     QTest::newRow("number leaf") << l + "/Ann/" + w + "222" << QList<QString>{"222"};
+    QTest::newRow("SIM contact") << sim(1) + "/Sim1" << QList<QString>{"999"};
     QTest::newRow("SIM number") << sim(1) + "/Sim1/" + m + "999" << QList<QString>{"999"};
+    QTest::newRow("device contact") << device(1) + "/Dev1" << QList<QString>{"555"};
 }
 
 void TestPicker::singleModeResult()
@@ -356,24 +374,67 @@ void TestPicker::singleModeResult()
     QCOMPARE(listResult, result);
 }
 
-// Numbers before the first empty one become rows at once; once loaded, a number held by a
-// contact is checked in the tree and its row completed; the others stay as they were.
+// A contact's number is its first non-empty number; one without any is not listed.
+void TestPicker::singleModeContactNumber_data()
+{
+    QTest::addColumn<QList<QString>>("values"); // name, mobile, work, home
+    QTest::addColumn<QString>("shown");         // "" when the contact is not listed
+    QTest::addColumn<QString>("number");
+
+    QTest::newRow("mobile") << QList<QString>{"Ann", "111", "222"} << "Ann" << "111";
+    QTest::newRow("no mobile: the work number") << QList<QString>{"", "", "333"} << "333" << "333";
+    QTest::newRow("only a home number") << QList<QString>{"Eve", "", "", "666"} << "Eve" << "666";
+    QTest::newRow("work before home") << QList<QString>{"Fay", "", "777", "888"} << "Fay" << "777";
+    QTest::newRow("no number: not listed") << QList<QString>{"Bob"} << "" << "";
+}
+
+void TestPicker::singleModeContactNumber()
+{
+    QFETCH(QList<QString>, values);
+    QFETCH(QString, shown);
+    QFETCH(QString, number);
+    QVERIFY(AddrBookPickerTestEnv::AddRecord(PB_MEM_LOCAL, values) > 0);
+    // Read after the row's contact: once it is shown, that one was handled.
+    QVERIFY(AddrBookPickerTestEnv::AddRecord(PB_MEM_LOCAL, {"Zed", "1"}) > 0);
+    open(false);
+    QTRY_VERIFY(AddrBookPickerTestEnv::Item(local(2) + "/Zed"));
+    QTreeWidgetItem* plocal = AddrBookPickerTestEnv::Item(local(2));
+    if (shown.isEmpty()) {
+        QCOMPARE(plocal->childCount(), 1);
+        return;
+    }
+    QCOMPARE(plocal->childCount(), 2);
+    QTreeWidgetItem* pcontact = AddrBookPickerTestEnv::Item(local(2) + "/" + shown);
+    QVERIFY(pcontact);
+    AddrBookPickerTestEnv::Tree()->setCurrentItem(pcontact);
+    AddrBookPickerTestEnv::Find<QPushButton>("AddrBookUIPlugin_selectContacts_buttonOK")->click();
+    QList<QString> listResult;
+    m_ppicker->GetRecords(listResult);
+    QCOMPARE(listResult, QList<QString>{number});
+}
+
+// Empty entries name no number and are skipped; the others become rows at once. Once
+// loaded, a number held by a contact is checked in the tree and its row completed; the
+// others stay as they were.
 void TestPicker::preselectedNumbers()
 {
     addBaseContacts();
-    open(true, {"777", "12345", "", "111"});
-    QCOMPARE(AddrBookPickerTestEnv::Rows(), (QStringList{"777;;777", "12345;;12345"}));
+    open(true, {"", "777", "12345", "", "", "111", ""});
+    QCOMPARE(AddrBookPickerTestEnv::Rows(), (QStringList{"777;;777", "12345;;12345", "111;;111"}));
     QCOMPARE(AddrBookPickerTestEnv::Find<QLabel>("AddrBookUIPlugin_selectContacts_labelTotal")->text(),
-             QStringLiteral("Contacts: 2   Selected: 0"));
+             QStringLiteral("Contacts: 3   Selected: 0"));
     const QString m = m_strMobile;
     QTRY_COMPARE(AddrBookPickerTestEnv::Rows(),
-                 (QStringList{"Dan;" + m + ";777", "12345;;12345"}));
+                 (QStringList{"Dan;" + m + ";777", "12345;;12345", "Ann;" + m + ";111"}));
     // The first match in tree order: Dan under G1, with its ancestors.
     const QString g1 = local(5) + "/G1(2)";
     QCOMPARE(AddrBookPickerTestEnv::Item(g1 + "/Dan/" + m + " 777")->checkState(0), Qt::Checked);
     QCOMPARE(AddrBookPickerTestEnv::Item(g1)->checkState(0), Qt::Checked);
-    QCOMPARE(AddrBookPickerTestEnv::Item(local(5) + "/Ann/" + m + " 111")->checkState(0),
-             Qt::Unchecked);
+    QCOMPARE(AddrBookPickerTestEnv::Item(local(5) + "/Ann/" + m + " 111")->checkState(0), Qt::Checked);
+    AddrBookPickerTestEnv::Find<QPushButton>("AddrBookUIPlugin_selectContacts_buttonOK")->click();
+    QList<QString> listResult;
+    m_ppicker->GetRecords(listResult);
+    QCOMPARE(listResult, (QList<QString>{"777", "12345", "111"}));
 }
 
 void TestPicker::preselectedInLocalAndSim()

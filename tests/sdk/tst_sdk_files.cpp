@@ -72,6 +72,8 @@ private slots:
     void malformedFilesFail_data();
     void malformedFilesFail();
     void randomBytesNeverCrash();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
     void fieldDescriptionHandshake();
     void fieldMapChoosesColumns();
     void outlookContacts();
@@ -86,6 +88,8 @@ void TestSdkFiles::exportImportRoundTrip()
         {{"Name", "Smith, John"}, {"mobile", "+441234"}, {"remark", "says \"hi\""}},
         {{"Name", QString::fromUtf8("Zoë Ωmega 王")}, {"remark", "line one\r\nline two\nthree"}},
         {{"Name", " padded "}, {"Email", "a@b.c"}, {"image", "/tmp/p;q\tr.bmp"}},
+        // Control characters a contact may hold do not make the file one the import refuses.
+        {{"Name", QStringLiteral("bell\x01 del\x7f")}, {"remark", QStringLiteral("esc\x1b")}},
     };
     QList<int> ids;
     for (const SdkValues& contact : contacts) {
@@ -93,7 +97,7 @@ void TestSdkFiles::exportImportRoundTrip()
         QCOMPARE(AddRecord(PB_MEM_LOCAL, contact, &id), int(KRVO_OK));
         ids << id;
     }
-    const QList<int> order = {ids[2], ids[0], ids[1]};
+    const QList<int> order = {ids[2], ids[0], ids[1], ids[3]};
     const QString path = m_folder->Path("out.csv");
     QCOMPARE(KRVO_PBSrv_ExportToFile(U16(path).c_str(), order.constData(), int(order.size()), PB_MEM_LOCAL), int(KRVO_OK));
 
@@ -104,9 +108,9 @@ void TestSdkFiles::exportImportRoundTrip()
 
     QList<WalkedRecord> imported;
     QCOMPARE(importFile(path, kIdentity, PB_MEM_LOCAL, kLocalKeys, imported), int(KRVO_OK));
-    QCOMPARE(imported.size(), 3);
-    for (int i = 0; i < 3; ++i) {
-        const SdkValues& original = contacts[(i + 2) % 3];
+    QCOMPARE(imported.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const SdkValues& original = contacts[i == 3 ? 3 : (i + 2) % 3];
         QCOMPARE(imported[i].id, -1);
         for (int k = 0; k < kLocalKeys.size(); ++k)
             QCOMPARE(imported[i].values[k], original.value(QString::fromLatin1(kLocalKeys[k])));
@@ -190,33 +194,66 @@ void TestSdkFiles::blankLinesAndShortRows()
     QCOMPARE(imported[1].values, QStringList({"B", "2", "long"}));
 }
 
+// The header names come from the header line alone: a fault further down shows only when
+// the file is imported.
 void TestSdkFiles::malformedFilesFail_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("unterminated quote") << QByteArray("Name,Phone\r\n\"A,1\r\n");
-    QTest::newRow("quote inside a field") << QByteArray("Name,Phone\r\nA\"b,1\r\n");
-    QTest::newRow("text after a closing quote") << QByteArray("Name,Phone\r\n\"A\"b,1\r\n");
-    QTest::newRow("NUL bytes") << QByteArray("Name,Phone\r\nA\0B,1\r\n", 19);
-    QTest::newRow("image header") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    QTest::newRow("UTF-16 without BOM") << encode("UTF-16LE", "Name,Phone\r\n");
-    QTest::newRow("UTF-16 of odd length") << QByteArray("\xFF\xFEN\0a", 5);
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("only blank lines") << QByteArray("\r\n\r\n  \n");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("unterminated quote") << QByteArray("Name,Phone\r\n\"A,1\r\n") << "Name,Phone";
+    QTest::newRow("quote inside a field") << QByteArray("Name,Phone\r\nA\"b,1\r\n") << "Name,Phone";
+    QTest::newRow("text after a closing quote") << QByteArray("Name,Phone\r\n\"A\"b,1\r\n") << "Name,Phone";
+    QTest::newRow("NUL bytes") << QByteArray("Name,Phone\r\nA\0B,1\r\n", 19) << QString();
+    QTest::newRow("NUL in the header") << QByteArray("Na\0me,Phone\r\nA,1\r\n", 19) << QString();
+    QTest::newRow("unterminated quote in the header") << QByteArray("\"Name,Phone\r\n") << QString();
+    QTest::newRow("image header") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QString();
+    QTest::newRow("UTF-16 without BOM") << encode("UTF-16LE", "Name,Phone\r\n") << QString();
+    QTest::newRow("UTF-16 of odd length") << QByteArray("\xFF\xFEN\0a", 5) << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("only blank lines") << QByteArray("\r\n\r\n  \n") << QString();
 }
 
 void TestSdkFiles::malformedFilesFail()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, header);
     const QString path = m_folder->Path("bad.csv");
     writeFile(path, bytes);
     int result = KRVO_OK;
-    QCOMPARE(fieldDescription(path, &result), QString());
-    QCOMPARE(result, int(KRVO_ERR_FILE));
+    QCOMPARE(fieldDescription(path, &result), header);
+    QCOMPARE(result, int(header.isEmpty() ? KRVO_ERR_FILE : KRVO_OK));
     KRVO_HANDLE set = reinterpret_cast<KRVO_HANDLE>(0x1);
     QCOMPARE(KRVO_PBSrv_ImportFromFile(U16(path).c_str(), kIdentity, PB_MEM_LOCAL, &set), int(KRVO_ERR_FILE));
     QCOMPARE(set, reinterpret_cast<KRVO_HANDLE>(0x1));
     QCOMPARE(KRVO_PBSrv_ImportFromFile(U16(m_folder->Path("absent.csv")).c_str(), kIdentity, PB_MEM_LOCAL, &set),
              int(KRVO_ERR_FILE));
+}
+
+void TestSdkFiles::fileSizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("16 MiB") << qint64(16 * 1024 * 1024) << true;
+    QTest::newRow("one byte more") << qint64(16 * 1024 * 1024 + 1) << false;
+}
+
+// One contact, then a remark long enough to give the file its size.
+void TestSdkFiles::fileSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, accepted);
+    QByteArray bytes("Name,remark\r\nAnna,");
+    bytes += QByteArray(size - bytes.size() - 2, 'r');
+    bytes += "\r\n";
+    const QString path = m_folder->Path("large.csv");
+    writeFile(path, bytes);
+    int result = KRVO_OK;
+    QCOMPARE(fieldDescription(path, &result), accepted ? QStringLiteral("Name,remark") : QString());
+    const int map[7] = {0, -1, -1, -1, -1, -1, -1};
+    QList<WalkedRecord> imported;
+    QCOMPARE(importFile(path, map, PB_MEM_LOCAL, {"Name"}, imported), int(accepted ? KRVO_OK : KRVO_ERR_FILE));
+    if (accepted)
+        QCOMPARE(imported.size(), 1);
 }
 
 void TestSdkFiles::randomBytesNeverCrash()

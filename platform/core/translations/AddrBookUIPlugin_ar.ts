@@ -47,5 +47,17 @@
         <source>IDS_NAME</source>
         <translation>الاسم</translation>
     </message>
+    <message id="IDS_PHOTO_UNREADABLE">
+        <source>IDS_PHOTO_UNREADABLE</source>
+        <translation>تعذّرت قراءة الملف %s كصورة.</translation>
+    </message>
+    <message id="IDS_PHOTO_SAVE_FAILED">
+        <source>IDS_PHOTO_SAVE_FAILED</source>
+        <translation>تعذّر حفظ الصورة باسم %s.</translation>
+    </message>
+    <message id="IDS_PHOTO_NO_FOLDER">
+        <source>IDS_PHOTO_NO_FOLDER</source>
+        <translation>تعذّر حفظ الصورة: مجلد بيانات جهات الاتصال غير معروف.</translation>
+    </message>
 </context>
 </TS>

@@ -515,6 +515,18 @@
         <source>IDS_MSG_SUCCESS</source>
         <translation>The picture was saved.</translation>
     </message>
+    <message id="IDS_PHOTO_UNREADABLE">
+        <source>IDS_PHOTO_UNREADABLE</source>
+        <translation>The file %s is not a picture that can be read.</translation>
+    </message>
+    <message id="IDS_PHOTO_SAVE_FAILED">
+        <source>IDS_PHOTO_SAVE_FAILED</source>
+        <translation>The picture could not be saved as %s.</translation>
+    </message>
+    <message id="IDS_PHOTO_NO_FOLDER">
+        <source>IDS_PHOTO_NO_FOLDER</source>
+        <translation>The picture could not be saved: the folder for contact data is unknown.</translation>
+    </message>
     <message id="IDS_ADDR_NUMDLG_TITLE">
         <source>IDS_ADDR_NUMDLG_TITLE</source>
         <translation>Select Numbers</translation>

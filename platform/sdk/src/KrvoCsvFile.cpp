@@ -8,7 +8,11 @@
 #include <csv.h>
 
 namespace {
-const qint64 kMaxFileSize = 64 * 1024 * 1024;
+// Larger files are refused: an address book export is far smaller, and every cell of a file
+// is held in memory while it is imported.
+const qint64 kMaxFileSize = 16 * 1024 * 1024;
+const qint64 kHeaderChunk = 64 * 1024;
+const size_t kFieldBlock = 1024 * 1024;
 
 struct ParseState {
     std::vector<std::vector<QString>> rows;
@@ -43,15 +47,51 @@ bool isBlankRow(const std::vector<QString>& row)
     return true;
 }
 
-// Text with control characters other than tab and line ends is not a CSV file.
+// Text holding NUL is not a CSV file. Other control characters may come with a contact's
+// values (the import drops them), so a file the export wrote always reads back.
 bool looksBinary(const QString& text)
 {
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0x7F)
-            return true;
+    return text.contains(QChar(u'\0'));
+}
+
+// Where the header line ends in the raw bytes read so far: after the line break that closes
+// the first line holding more than blanks and delimiters, outside quotes; -1 when that line
+// has not ended yet. UTF-16 is walked in code units, other encodings byte by byte (the
+// characters looked at are ASCII in all of them).
+qint64 headerEnd(const QByteArray& bytes)
+{
+    int unit = 1;
+    int low = 0;
+    qint64 start = 0;
+    if (bytes.startsWith("\xFF\xFE")) {
+        unit = 2;
+        start = 2;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        unit = 2;
+        low = 1;
+        start = 2;
     }
-    return false;
+    bool quoted = false;
+    bool content = false;
+    for (qint64 i = start; i + unit <= bytes.size(); i += unit) {
+        const char c = bytes.at(i + low);
+        if (unit == 2 && bytes.at(i + 1 - low) != 0) {
+            content = true;
+            continue;
+        }
+        if (c == '"') {
+            quoted = !quoted;
+            content = true;
+        } else if (quoted) {
+            continue;
+        } else if (c == '\n') {
+            if (content)
+                return i + unit;
+        } else if (c != ' ' && c != '\t' && c != '\r' && c != ',' && c != ';') {
+            content = true;
+        }
+    }
+    return -1;
 }
 
 bool decodeWith(QStringConverter::Encoding encoding, const QByteArray& bytes, QString& text)
@@ -129,6 +169,39 @@ int KrvoCsvFile::Read(const QString& path, KrvoCsvTable& table)
     return ReadBytes(bytes, table);
 }
 
+int KrvoCsvFile::ReadHeader(const QString& path, std::vector<QString>& header)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return KRVO_ERR_FILE;
+    if (file.size() > kMaxFileSize)
+        return KRVO_ERR_FILE;
+    // Only the header line is read and parsed, however long the file.
+    QByteArray bytes;
+    qint64 end = -1;
+    while (end < 0 && !file.atEnd() && bytes.size() <= kMaxFileSize) {
+        const QByteArray chunk = file.read(kHeaderChunk);
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+        end = headerEnd(bytes);
+    }
+    // A binary file may well have a first line: what was read besides it tells.
+    QString text;
+    if (!Decode(bytes.left(bytes.size() - bytes.size() % 2), text) && !Decode(bytes, text))
+        text.clear();
+    if (looksBinary(text))
+        return KRVO_ERR_FILE;
+    if (end >= 0)
+        bytes.truncate(end);
+    KrvoCsvTable table;
+    const int result = ReadBytes(bytes, table);
+    if (result != KRVO_OK)
+        return result;
+    header = std::move(table.header);
+    return KRVO_OK;
+}
+
 int KrvoCsvFile::ReadBytes(const QByteArray& bytes, KrvoCsvTable& table)
 {
     QString text;
@@ -141,6 +214,9 @@ int KrvoCsvFile::ReadBytes(const QByteArray& bytes, KrvoCsvTable& table)
         return KRVO_ERR_FILE;
     csv_set_delim(&parser, static_cast<unsigned char>(DetectDelimiter(text)));
     csv_set_space_func(&parser, isBlank);
+    // The parser grows its field buffer by this much at a time: by its default of 128 bytes
+    // one long cell (a large note) would be copied over and over while it is read.
+    csv_set_blk_size(&parser, kFieldBlock);
     ParseState state;
     const size_t parsed = csv_parse(&parser, utf8.constData(), size_t(utf8.size()), onField, onRowEnd, &state);
     const bool ok = parsed == size_t(utf8.size()) && csv_fini(&parser, onField, onRowEnd, &state) == 0;

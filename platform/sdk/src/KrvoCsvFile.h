@@ -16,6 +16,8 @@ struct KrvoCsvTable {
 class KrvoCsvFile {
 public:
     static int Read(const QString& path, KrvoCsvTable& table);
+    // The column names of the file's header line, without reading further.
+    static int ReadHeader(const QString& path, std::vector<QString>& header);
     static int ReadBytes(const QByteArray& bytes, KrvoCsvTable& table);
 
     static bool Decode(const QByteArray& bytes, QString& text);

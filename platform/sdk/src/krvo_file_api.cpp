@@ -48,15 +48,15 @@ int KRVO_PBSrv_GetFileFieldDescription(const char16_t* path, char* buffer, int* 
     KRVO_FAULT_POINT();
     if (!path || !size || *size < 0)
         return KRVO_ERR_INVALID_ARG;
-    KrvoCsvTable table;
-    const int result = KrvoCsvFile::Read(KrvoText::ToQString(path), table);
+    std::vector<QString> header;
+    const int result = KrvoCsvFile::ReadHeader(KrvoText::ToQString(path), header);
     if (result != KRVO_OK)
         return result;
     QByteArray names;
-    for (size_t i = 0; i < table.header.size(); ++i) {
+    for (size_t i = 0; i < header.size(); ++i) {
         if (i > 0)
             names += ',';
-        names += table.header[i].toUtf8();
+        names += header[i].toUtf8();
     }
     const int needed = int(names.size()) + 1;
     if (!buffer || *size < needed) {
