@@ -901,23 +901,10 @@ QList<QString> AddrBookEditDlg::EditedValues() const
 {
     QList<QString> listValues;
     int iCursor = 0;
-    for (const QString& strId : m_listFieldIds) {
-        if (strId == QLatin1String(CAPTION_NAME) && m_pName) {
-            listValues.append(m_pName->text());
-        } else if (strId == QLatin1String(CAPTION_MOBILE) && m_pMobileNum) {
-            listValues.append(m_pMobileNum->text());
-        } else if (strId == QLatin1String(CAPTION_WORK) && m_pOfficeNum) {
-            listValues.append(m_pOfficeNum->text());
-        } else if (strId == QLatin1String(CAPTION_EMAIL) && m_pEmailAddr) {
-            listValues.append(m_pEmailAddr->custtext());
-        } else if (strId == QLatin1String(CAPTION_IMAGE)) {
-            listValues.append(m_strImagePath);
-        } else if (strId == QLatin1String(CAPTION_NOTES) && m_pRemarks) {
-            listValues.append(m_pRemarks->toPlainText());
-        } else if (iCursor < m_listFieldItems.size()) {
-            const NewContactLineEdit* pEditor = m_listFieldItems.at(iCursor++).pLineEdit;
-            listValues.append(pEditor ? pEditor->text() : QString());
-        }
+    for (int i = 0; i < m_listFieldIds.size(); ++i) {
+        const FieldWidget widget = widgetFor(i, iCursor);
+        if (widget.enKind != FieldWidget::None)
+            listValues.append(fieldValue(widget));
     }
     return listValues;
 }
