@@ -416,13 +416,17 @@ void AddrBookDlg::OnTreeClicked(QTreeWidgetItem* itemwidget)
     m_pitemLastClicked = itemwidget;
 
     if (m_ptreePhonebook) {
-        // From the clicked node: a click made by code has not made it current yet.
-        _KRVO_EN_PHONEBOOK_MEMORY enShown = m_ptreePhonebook->m_enShownMemory;
-        int iShownGroup = m_ptreePhonebook->m_iShownGroupId;
-        int iParentId = 0;
-        getGroupAndParentIds(enShown, iShownGroup, iParentId, itemwidget);
-        m_ptreePhonebook->m_enShownMemory = enShown;
-        m_ptreePhonebook->m_iShownGroupId = iShownGroup;
+        // From the clicked node: a click made by code has not made it current yet. A node
+        // without data leaves the shown memory as it is (it may be "none", no memory value).
+        QTreeWidgetItem* pitemData = itemwidget ? itemwidget : m_ptreePhonebook->currentItem();
+        if (GetTreeNodeData(pitemData)) {
+            _KRVO_EN_PHONEBOOK_MEMORY enShown = PB_MEM_LOCAL;
+            int iShownGroup = 0;
+            int iParentId = 0;
+            getGroupAndParentIds(enShown, iShownGroup, iParentId, pitemData);
+            m_ptreePhonebook->m_enShownMemory = enShown;
+            m_ptreePhonebook->m_iShownGroupId = iShownGroup;
+        }
         m_ptreePhonebook->m_pitemShown = itemwidget;
     }
 
