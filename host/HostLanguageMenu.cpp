@@ -5,7 +5,13 @@
 #include <QLocale>
 
 #include "Change.h"
+#include "CommonUtils.h"
 #include "HostNotificationNames.h"
+
+namespace {
+const char kSettingsGroup[] = "host";
+const char kSettingsKey[] = "language";
+}
 
 HostLanguageMenu::HostLanguageMenu(QWidget* parent)
     : QMenu(tr("&Language"), parent), m_pgroupLanguages(new QActionGroup(this))
@@ -36,5 +42,19 @@ void HostLanguageMenu::OnLanguageChosen(QAction* paction)
         qWarning("language %s could not be loaded", qUtf8Printable(strLanguage));
         return;
     }
+    CommonUtils::SetSettings(QLatin1String(kSettingsGroup), QLatin1String(kSettingsKey), strLanguage);
     emit hostNotification(HOST_NOTIFY_LANGUAGE, 0, 0);
+}
+
+bool HostLanguageMenu::RestoreLanguage()
+{
+    const QString strLanguage =
+        CommonUtils::GetSettings(QLatin1String(kSettingsGroup), QLatin1String(kSettingsKey));
+    if (strLanguage.isEmpty())
+        return false;
+    if (!Change::LoadLanguage(strLanguage)) {
+        qWarning("the kept language %s could not be loaded", qUtf8Printable(strLanguage));
+        return false;
+    }
+    return true;
 }

@@ -5,7 +5,8 @@
 
 class QActionGroup;
 
-// The Language menu: one entry per installed language file; choosing one loads it and
+// The Language menu: one entry per installed language file; choosing one loads it,
+// keeps it in the host's settings (group "host", key "language") for the next start and
 // asks for the language-changed notification.
 class HostLanguageMenu : public QMenu
 {
@@ -13,6 +14,10 @@ class HostLanguageMenu : public QMenu
 
 public:
     explicit HostLanguageMenu(QWidget* parent = nullptr);
+
+    // Loads the language kept in the settings, if any; false when none is kept or it
+    // cannot be loaded (English stays).
+    static bool RestoreLanguage();
 
 signals:
     void hostNotification(unsigned int id, unsigned int param1, unsigned int param2);

@@ -5,6 +5,7 @@
 #include "CommonUtils.h"
 #include "HostCommandLine.h"
 #include "HostDataFolder.h"
+#include "HostLanguageMenu.h"
 #include "HostMainWindow.h"
 #include "HostScreenshot.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
 
     // Before the first SDK call: the simulated device reads its folder once.
     HostDataFolder::Prepare();
+    HostLanguageMenu::RestoreLanguage();
     loadSkin(app);
 
     HostMainWindow window;

@@ -555,7 +555,8 @@ private:
     bool m_bContactHasMobile = true;
     bool m_bContactHasWork = true;
     ChoosePhoneNumber* m_pChoosePhoneNumber = nullptr;
-    // The two entries of the last call pop-up.
+    // The call pop-up and its two entries, made on first use and kept for every call.
+    QMenu* m_pmenuCall = nullptr;
     QAction* m_pactionCallMobile = nullptr;
     QAction* m_pactionCallWork = nullptr;
 
@@ -570,7 +571,10 @@ private:
     QObject* findSendPlugin(const char* pszPluginId, int iFlags, const char* pszFunction);
     QWidget* sendParentWidget() const;
     bool isCallPossible();
+    void createCallMenu();
+    void callOfferedNumber(const QString& strNumber);
     void callNumberInColumn(int iColumn, const char* pszFunction);
+    void disableCallNumberItems();
 
     // Import and export (AddrBookDlgImport.cpp, AddrBookDlgExport.cpp): whether the two
     // Outlook clients were found at the last try; read by the toolbar.
@@ -590,6 +594,9 @@ private:
     int* cachedUsed(_KRVO_EN_PHONEBOOK_MEMORY enType);
     int* cachedCapacity(_KRVO_EN_PHONEBOOK_MEMORY enType);
     void offerNewContact(bool bOffered);
+    bool hasRoom(_KRVO_EN_PHONEBOOK_MEMORY enType, int iCapacity, int iUsed);
+    bool memoryHasRoom(_KRVO_EN_PHONEBOOK_MEMORY enType);
+    bool rowsComeFrom(_KRVO_EN_PHONEBOOK_MEMORY enFrom);
     bool confirmDelete(QWidget* pParent);
     QList<AddrBookRecord> selectedRecords();
     void takeNodeFromRows();
@@ -599,6 +606,7 @@ private:
                        bool bMove);
     void openListProgress(_ADDRBOOK_OPERATION_TYPE enOperation, int iCount);
     void closeListProgress();
+    void endCopyNotStarted();
     void completeDrop();
     bool isOwnTreeSelectionChange() const;
     // True only while a slot for all rows builds its list; false means the ids come from a drop.

@@ -285,15 +285,30 @@ int* AddrBookDlg::cachedCapacity(_KRVO_EN_PHONEBOOK_MEMORY enType)
 
 void AddrBookDlg::enableDisableNewContact(int iCapacity, int iUsed)
 {
-    if (m_enCurrentMemory == PB_MEM_SIM) {
+    offerNewContact(hasRoom(m_enCurrentMemory, iCapacity, iUsed));
+}
+
+// The capacity rule of New contact, Import, the menus and the batches. A negative capacity
+// means the memory has no limit; a SIM whose profile cannot be read takes nothing.
+bool AddrBookDlg::hasRoom(_KRVO_EN_PHONEBOOK_MEMORY enType, int iCapacity, int iUsed)
+{
+    if (enType == PB_MEM_SIM) {
         QList<AddrBookField> listFields;
-        if (!m_pLogic || m_pLogic->GetAllFields(listFields, PB_MEM_SIM) != 0) {
-            offerNewContact(false);
-            return;
-        }
+        if (!m_pLogic || m_pLogic->GetAllFields(listFields, PB_MEM_SIM) != 0)
+            return false;
     }
-    // A negative capacity means the memory has no limit.
-    offerNewContact(!(iCapacity >= 0 && iUsed >= iCapacity));
+    return iCapacity < 0 || iUsed < iCapacity;
+}
+
+// The rule on the memory's capacity as the SDK reports it now; an unreadable capacity
+// stays 0 and counts as full.
+bool AddrBookDlg::memoryHasRoom(_KRVO_EN_PHONEBOOK_MEMORY enType)
+{
+    int iCapacity = 0;
+    int iUsed = 0;
+    if (m_pLogic)
+        m_pLogic->GetAddrCapacity(enType, iCapacity, iUsed);
+    return hasRoom(enType, iCapacity, iUsed);
 }
 
 void AddrBookDlg::offerNewContact(bool bOffered)

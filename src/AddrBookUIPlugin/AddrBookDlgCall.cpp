@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include "AddrBookDialString.h"
 #include "AddrBookLog.h"
 #include "AddrBookLogic.h"
 #include "AddrBookTableWidget.h"
@@ -20,20 +21,26 @@ constexpr int WORK_COLUMN = 2;
 // The host's plain voice call.
 constexpr int CALL_TYPE_VOICE = 0;
 
+// What of a cell may be dialled; empty for a missing cell.
+QString dialStringAt(const QTableWidget* ptable, int iRow, int iColumn)
+{
+    const QTableWidgetItem* pitem = ptable->item(iRow, iColumn);
+    return pitem ? AddrBookDialString::ForCall(pitem->text()) : QString();
+}
+
 } // namespace
 
 bool AddrBookDlg::isCallPossible()
 {
-    return m_bNetworkUp && !m_bRadioOff && tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW;
+    return m_bCallPermitted && m_bNetworkUp && !m_bRadioOff
+           && tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW;
 }
 
 void AddrBookDlg::OnButtonClickedCall()
 {
     if (!isCallPossible())
         return;
-    _KRVO_EN_PHONEBOOK_MEMORY enType = PB_MEM_LOCAL;
-    int iGroupId = 0;
-    getGroupId(enType, iGroupId);
+    const _KRVO_EN_PHONEBOOK_MEMORY enType = selectedRowsMemory();
     QList<AddrBookField> listFields;
     if (m_pLogic)
         m_pLogic->GetAllFields(listFields, enType);
@@ -43,41 +50,58 @@ void AddrBookDlg::OnButtonClickedCall()
     const int iRow = m_ptableContacts->currentRow();
     qCDebug(lcAddrBook, "%s: %s: %s row num:%d", AddrBookLog::Now().constData(),
             AddrBookLog::BaseName(__FILE__), __func__, iRow);
-    QStringList listNumbers;
-    if (const QTableWidgetItem* pitem = m_ptableContacts->item(iRow, MOBILE_COLUMN))
-        listNumbers.append(pitem->text());
-    if (listFields.size() > 2) {
-        if (const QTableWidgetItem* pitem = m_ptableContacts->item(iRow, WORK_COLUMN))
-            listNumbers.append(pitem->text());
-    }
-    listNumbers.removeAll(QString());
+    const QString strMobile = dialStringAt(m_ptableContacts, iRow, MOBILE_COLUMN);
+    const QString strWork =
+        listFields.size() > 2 ? dialStringAt(m_ptableContacts, iRow, WORK_COLUMN) : QString();
 
-    if (listNumbers.size() == 2)
+    if (!strMobile.isEmpty() && !strWork.isEmpty()) {
+        createCallMenu();
+        if (m_pactionCallMobile && m_pactionCallWork) {
+            m_pactionCallMobile->setData(strMobile);
+            m_pactionCallWork->setData(strWork);
+        }
         ShowCallMenu(QCursor::pos());
-    else if (listNumbers.size() == 1)
-        CommonUtils::MakeCall(listNumbers.first(), CALL_TYPE_VOICE);
+    } else if (!strMobile.isEmpty() || !strWork.isEmpty()) {
+        CommonUtils::MakeCall(strMobile.isEmpty() ? strWork : strMobile, CALL_TYPE_VOICE);
+    }
+}
+
+// One pop-up serves every call: its entries carry the numbers offered when it opened.
+void AddrBookDlg::createCallMenu()
+{
+    if (m_pmenuCall)
+        return;
+    m_pmenuCall = new QMenu(this);
+    m_pactionCallMobile = new QAction(this);
+    m_pactionCallWork = new QAction(this);
+    for (QAction* pAction : {m_pactionCallMobile, m_pactionCallWork}) {
+        connect(pAction, &QAction::triggered, this,
+                [this, pAction]() { callOfferedNumber(pAction->data().toString()); });
+        m_pmenuCall->addAction(pAction);
+    }
 }
 
 void AddrBookDlg::ShowCallMenu(const QPoint& position)
 {
-    QMenu* pmenu = new QMenu(this);
-    QAction* pactionMobile = new QAction(tr(QStringLiteral("IDS_PMMENU_CALL_MOBILE")), this);
-    QAction* pactionWork = new QAction(tr(QStringLiteral("IDS_PMMENU_CALL_WORK")), this);
-    if (!pmenu || !pactionMobile || !pactionWork) {
+    createCallMenu();
+    if (!m_pmenuCall || !m_pactionCallMobile || !m_pactionCallWork) {
         ADDRBOOK_ARG_NULL();
         return;
     }
-    connect(pactionMobile, &QAction::triggered, this, &AddrBookDlg::CallMobile);
-    connect(pactionWork, &QAction::triggered, this, &AddrBookDlg::CallWork);
-    m_pactionCallMobile = pactionMobile;
-    m_pactionCallWork = pactionWork;
+    m_pactionCallMobile->setText(tr(QStringLiteral("IDS_PMMENU_CALL_MOBILE")));
+    m_pactionCallWork->setText(tr(QStringLiteral("IDS_PMMENU_CALL_WORK")));
+    m_pmenuCall->move(position);
+    m_pmenuCall->activateWindow();
+    m_pmenuCall->setFocus(Qt::OtherFocusReason);
+    m_pmenuCall->show();
+}
 
-    pmenu->addAction(m_pactionCallMobile);
-    pmenu->addAction(m_pactionCallWork);
-    pmenu->move(position);
-    pmenu->activateWindow();
-    pmenu->setFocus(Qt::OtherFocusReason);
-    pmenu->show();
+// The number chosen in the pop-up, dialled only while a call may still be placed.
+void AddrBookDlg::callOfferedNumber(const QString& strNumber)
+{
+    if (!isCallPossible() || strNumber.isEmpty())
+        return;
+    CommonUtils::MakeCall(strNumber, CALL_TYPE_VOICE);
 }
 
 void AddrBookDlg::CallMobile()
@@ -103,8 +127,7 @@ void AddrBookDlg::callNumberInColumn(int iColumn, const char* pszFunction)
     const int iRow = m_ptableContacts->currentRow();
     qCDebug(lcAddrBook, "%s: %s: %s row num:%d", AddrBookLog::Now().constData(),
             AddrBookLog::BaseName(__FILE__), pszFunction, iRow);
-    const QTableWidgetItem* pitem = m_ptableContacts->item(iRow, iColumn);
-    const QString strNumber = pitem ? pitem->text() : QString();
+    const QString strNumber = dialStringAt(m_ptableContacts, iRow, iColumn);
     if (!strNumber.isEmpty())
         CommonUtils::MakeCall(strNumber, CALL_TYPE_VOICE);
 }

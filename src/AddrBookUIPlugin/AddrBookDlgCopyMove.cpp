@@ -37,18 +37,23 @@ const char* const CAPTION_BUSINESS = "ID_STR_BUSINESS_PHONE";
 
 void AddrBookDlg::OnClickCopyToSIM()
 {
+    commitPendingEdit(true);
     m_bCopyMoveRunning = true;
     copyOrMoveSelected(PB_MEM_LOCAL, PB_MEM_SIM, ADDRBOOK_OPERATION_COPY);
+    endCopyNotStarted();
 }
 
 void AddrBookDlg::OnClickCopyToLocal()
 {
+    commitPendingEdit(true);
     m_bCopyMoveRunning = true;
     copyOrMoveSelected(PB_MEM_SIM, PB_MEM_LOCAL, ADDRBOOK_OPERATION_COPY);
+    endCopyNotStarted();
 }
 
 void AddrBookDlg::OnClickMoveToSIM()
 {
+    commitPendingEdit(true);
     m_iEditedRow = -1;
     copyOrMoveSelected(PB_MEM_LOCAL, PB_MEM_SIM, ADDRBOOK_OPERATION_MOVE);
 }
@@ -62,18 +67,23 @@ void AddrBookDlg::OnClickMoveToLocal()
 
 void AddrBookDlg::OnClickCopyAllToSIM()
 {
+    commitPendingEdit(true);
     m_bCopyMoveRunning = true;
     copyOrMoveAll(PB_MEM_LOCAL, PB_MEM_SIM, false);
+    endCopyNotStarted();
 }
 
 void AddrBookDlg::OnClickCopyAllToLocal()
 {
+    commitPendingEdit(true);
     m_bCopyMoveRunning = true;
     copyOrMoveAll(PB_MEM_SIM, PB_MEM_LOCAL, false);
+    endCopyNotStarted();
 }
 
 void AddrBookDlg::OnClickMoveAllToSIM()
 {
+    commitPendingEdit(true);
     copyOrMoveAll(PB_MEM_LOCAL, PB_MEM_SIM, true);
 }
 
@@ -83,12 +93,24 @@ void AddrBookDlg::OnClickMoveAllToLocal()
     copyOrMoveAll(PB_MEM_SIM, PB_MEM_LOCAL, true);
 }
 
+// The rows' record ids are ids of the memory their cells name; read from another memory they
+// would pick other contacts.
+bool AddrBookDlg::rowsComeFrom(_KRVO_EN_PHONEBOOK_MEMORY enFrom)
+{
+    if (selectedRowsMemory() == enFrom)
+        return true;
+    qCWarning(lcAddrBook, "%s: %s: %s the rows are not from memory %d",
+              AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__), __func__,
+              int(enFrom));
+    return false;
+}
+
 void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
                                      _KRVO_EN_PHONEBOOK_MEMORY enTo,
                                      _ADDRBOOK_OPERATION_TYPE enOperation)
 {
     ADDRBOOK_LOG_SCOPE();
-    if (!m_pLogic || !m_ptableContacts)
+    if (!m_pLogic || !m_ptableContacts || !rowsComeFrom(enFrom))
         return;
     m_enDestinationMemory = enTo;
     m_enSourceMemory = enFrom;
@@ -120,6 +142,8 @@ void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
 void AddrBookDlg::copyOrMoveAll(_KRVO_EN_PHONEBOOK_MEMORY enFrom, _KRVO_EN_PHONEBOOK_MEMORY enTo,
                                 bool bMove)
 {
+    if (!rowsComeFrom(enFrom))
+        return;
     m_bMoveOrCopyAll = true;
     m_enDestinationMemory = enTo;
     m_enSourceMemory = enFrom;
@@ -149,6 +173,13 @@ void AddrBookDlg::closeListProgress()
         return;
     AddrBookWaitingDlg::Destroy();
     m_pWaitingDlg = nullptr;
+}
+
+// A copy that did not start is not running: tree clicks handle the form as usual again.
+void AddrBookDlg::endCopyNotStarted()
+{
+    if (!m_bOperationRunning)
+        m_bCopyMoveRunning = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -331,16 +362,22 @@ void AddrBookDlg::initThreadForMoveorCopy(bool bStart, QList<AddrBookRecord> lis
         closeListProgress();
         return;
     }
+    // A run that cannot start leaves the window as it was: the memory it works on and
+    // whether New contact is offered there.
+    const _KRVO_EN_PHONEBOOK_MEMORY enWorkedOn = m_enCurrentMemory;
     m_enCurrentMemory = m_enDestinationMemory;
     if (!isSimorDeviceNodeExist()) {
+        m_enCurrentMemory = enWorkedOn;
         closeListProgress();
+        return;
+    }
+    if (!memoryHasRoom(m_enDestinationMemory)) {
+        m_enCurrentMemory = enWorkedOn;
+        closeListProgress();
+        showInformation(tr(QStringLiteral("IDS_MOVE_REC_DEV_FULL")) + QString::number(0));
         return;
     }
     checkMaxCapacity(m_enDestinationMemory, true);
-    if (!m_bNewContactAllowed) {
-        closeListProgress();
-        return;
-    }
     if (enOperation == ADDRBOOK_OPERATION_COPY) {
         m_threadOperation.SetOperation(ADDRBOOK_OPERATION_COPY, m_enDestinationMemory, listRecords,
                                        iGroupId);

@@ -191,11 +191,13 @@ void AddrBookDlg::tableContextMenuEvent(QContextMenuEvent* event)
     int iGroupId = 0;
     getGroupId(enType, iGroupId);
 
-    if (enType == PB_MEM_LOCAL)
+    // Copy and move act on the rows, so the rows' memory decides what they offer.
+    const _KRVO_EN_PHONEBOOK_MEMORY enRows = selectedRowsMemory();
+    if (enRows == PB_MEM_LOCAL)
         updateSIMLocalMenu(true);
-    else if (enType == PB_MEM_SIM)
+    else if (enRows == PB_MEM_SIM)
         updateSIMLocalMenu(false);
-    else if (enType == PB_MEM_ME)
+    else if (enRows == PB_MEM_ME)
         enableCopyMoveItems(false, false);
 
     const QPoint pointTable = m_ptableContacts->mapFrom(this, event->pos());
@@ -255,11 +257,12 @@ void AddrBookDlg::updateContextMenu(ADDRBOOK_ENABLE_STATUS enStatus)
     const bool bReachable = m_bNetworkUp && !m_bRadioOff;
     setEnabledIfPresent(pactionExport, m_ptableContacts && m_ptableContacts->rowCount() >= 1);
     setEnabledIfPresent(pactionSend, enSelection != ADDRBOOK_STATUS_NONE && bReachable && bSmsPresent);
-    setEnabledIfPresent(pactionCall, enSelection == ADDRBOOK_STATUS_SINGLE_ROW && bReachable);
+    setEnabledIfPresent(pactionCall,
+                        enSelection == ADDRBOOK_STATUS_SINGLE_ROW && bReachable && m_bCallPermitted);
     setEnabledIfPresent(pactionVideo, false);
     setEnabledIfPresent(pactionRemove, false);
-    setEnabledIfPresent(pactionMobile, m_bContactHasMobile);
-    setEnabledIfPresent(pactionWork, m_bContactHasWork);
+    setEnabledIfPresent(pactionMobile, m_bContactHasMobile && m_bCallPermitted);
+    setEnabledIfPresent(pactionWork, m_bContactHasWork && m_bCallPermitted);
     updateMenu(enStatus, pactionRemove);
 }
 
@@ -305,13 +308,8 @@ void AddrBookDlg::updateSIMLocalMenu(bool bLocalNode)
 
 void AddrBookDlg::updateLocalMenu()
 {
-    int iCapacity = 0;
-    int iUsed = 0;
-    if (m_pLogic)
-        m_pLogic->GetAddrCapacity(PB_MEM_SIM, iCapacity, iUsed);
-    // An unreadable capacity stays 0 and counts as full.
-    const bool bSimFull = iCapacity <= iUsed;
-    enableCopyMoveItems(!bSimFull, false);
+    // The batches' rule: a copy or move that would be refused at once is not offered.
+    enableCopyMoveItems(memoryHasRoom(PB_MEM_SIM), false);
 }
 
 void AddrBookDlg::updateSIMMenu()
@@ -341,9 +339,17 @@ void AddrBookDlg::updateTableSend(bool bEnable)
         setEnabledIfPresent(pactionCard, false);
 }
 
+// No call entry is offered while the host does not permit calls.
 void AddrBookDlg::updateTableCall(bool bEnable)
 {
-    setEnabledIfPresent(getAction(QStringLiteral("IDS_PMMENU_CALL"), m_listTableMenuActions), bEnable);
+    setEnabledIfPresent(getAction(QStringLiteral("IDS_PMMENU_CALL"), m_listTableMenuActions),
+                        bEnable && m_bCallPermitted);
+}
+
+void AddrBookDlg::disableCallNumberItems()
+{
+    for (const char* pszId : {"IDS_PMMENU_CALL_MOBILE", "IDS_PMMENU_CALL_WORK"})
+        setEnabledIfPresent(getAction(QString::fromLatin1(pszId), m_listTableMenuActions), false);
 }
 
 int AddrBookDlg::selectedRowCount() const

@@ -20,13 +20,17 @@ const QLatin1String PROFILE_TYPE_MOBILE("Mobile");
 const QLatin1String PROFILE_TYPE_NUMBER("Number");
 const QLatin1Char RECIPIENT_SEPARATOR(';');
 
+// A number stays one recipient: the separators of the list are taken out of it.
 void appendRecipient(QString& strRecipients, const QString& strNumber)
 {
-    if (strNumber.isEmpty())
+    QString strRecipient = strNumber;
+    strRecipient.remove(RECIPIENT_SEPARATOR);
+    strRecipient.remove(QLatin1Char(','));
+    if (strRecipient.isEmpty())
         return;
     if (!strRecipients.isEmpty())
         strRecipients += RECIPIENT_SEPARATOR;
-    strRecipients += strNumber;
+    strRecipients += strRecipient;
 }
 
 } // namespace
@@ -174,9 +178,8 @@ void AddrBookDlg::sendCard()
     if (!pSms || !m_ptableContacts)
         return;
 
-    _KRVO_EN_PHONEBOOK_MEMORY enType = PB_MEM_LOCAL;
-    int iGroupId = 0;
-    getGroupId(enType, iGroupId);
+    // The card's columns are those of the contact's own memory.
+    const _KRVO_EN_PHONEBOOK_MEMORY enType = selectedRowsMemory();
     QList<AddrBookField> listFields;
     if (m_pLogic)
         m_pLogic->GetAllFields(listFields, enType);

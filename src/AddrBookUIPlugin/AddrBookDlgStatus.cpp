@@ -28,6 +28,13 @@ void AddrBookDlg::setCallPermission(bool bPermitted)
     qCDebug(lcAddrBook, "%s: %s: %s permitted=%d", AddrBookLog::Now().constData(),
             AddrBookLog::BaseName(__FILE__), __func__, bPermitted);
     m_bCallPermitted = bPermitted;
+    // Withdrawn, every call entry goes at once; given back, the call follows the selection.
+    if (!bPermitted) {
+        switchCall(false);
+        disableCallNumberItems();
+    } else if (isCallPossible() && m_bContactHasNumber) {
+        switchCall(true);
+    }
 }
 
 void AddrBookDlg::OnNetStatusChanged(bool bUp)

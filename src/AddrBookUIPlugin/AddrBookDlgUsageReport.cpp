@@ -47,9 +47,12 @@ QString reportFolder()
     return strBase.isEmpty() ? QString() : strBase + QLatin1String(REPORT_FOLDER);
 }
 
-void addWriteForOthers(const QString& strFile)
+// The update agent reads the report; only its owner writes it.
+void setReportPermissions(const QString& strFile)
 {
-    QFile::setPermissions(strFile, QFile::permissions(strFile) | QFileDevice::WriteOther);
+    QFile::setPermissions(strFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ReadUser | QFileDevice::WriteUser
+                                       | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 QDomElement textElement(QDomDocument& doc, const QString& strTag, const QString& strValue)
@@ -85,28 +88,30 @@ bool writeNewReport(const QString& strFile, const QString& strTime)
         qCWarning(lcAddrBook, "Error open file: %s", qUtf8Printable(strFile));
         return false;
     }
-    addWriteForOthers(strFile);
+    setReportPermissions(strFile);
     qCDebug(lcAddrBook, "The file is not exist,init write success!");
     return true;
 }
 
-bool readReport(const QString& strFile, QDomDocument& doc)
+enum class ReportRead { Read, Unreadable, Broken };
+
+ReportRead readReport(const QString& strFile, QDomDocument& doc)
 {
     QFile file(strFile);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
         qCWarning(lcAddrBook, "Error open file: %s", qUtf8Printable(strFile));
-        return false;
+        return ReportRead::Unreadable;
     }
-    addWriteForOthers(strFile);
+    setReportPermissions(strFile);
     QString strError;
     int iLine = 0;
     int iColumn = 0;
     if (!doc.setContent(&file, &strError, &iLine, &iColumn)) {
         qCWarning(lcAddrBook, "Error set file: %s: %s at %d:%d", qUtf8Printable(strFile),
                   qUtf8Printable(strError), iLine, iColumn);
-        return false;
+        return ReportRead::Broken;
     }
-    return true;
+    return ReportRead::Read;
 }
 
 void setItemValue(QDomDocument& doc, const QString& strItemName, const QString& strTag,
@@ -153,7 +158,7 @@ bool writeReport(const QString& strFile, const QDomDocument& doc)
         qCWarning(lcAddrBook, "Error write file: %s", qUtf8Printable(strFile));
         return false;
     }
-    addWriteForOthers(strFile);
+    setReportPermissions(strFile);
     return true;
 }
 
@@ -173,9 +178,8 @@ bool AddrBookDlg::SavePBInfoForAgent(QString strItemName, QString strTag, QStrin
     const QString strFolder = reportFolder();
     const QString strFile = UsageReportFile();
 
-    // One level only: the update agent's own folder must be there already.
     if (!strFolder.isEmpty() && !QDir(strFolder).exists())
-        QDir().mkdir(strFolder);
+        QDir().mkpath(strFolder);
 
     if (strFile.isEmpty() || !QFile::exists(strFile)) {
         if (!writeNewReport(strFile, strTime))
@@ -183,7 +187,14 @@ bool AddrBookDlg::SavePBInfoForAgent(QString strItemName, QString strTag, QStrin
     }
 
     QDomDocument doc;
-    if (!readReport(strFile, doc))
+    ReportRead enRead = readReport(strFile, doc);
+    if (enRead == ReportRead::Broken) {
+        // The agent cannot use a report that is not XML: it starts afresh.
+        if (!writeNewReport(strFile, strTime))
+            return false;
+        enRead = readReport(strFile, doc);
+    }
+    if (enRead != ReportRead::Read)
         return false;
     setItemValue(doc, strItemName, strTag, strValue, strTime);
     return writeReport(strFile, doc);

@@ -87,6 +87,7 @@ int AddrBookLogic::handleEvent(int event)
         emitDeviceInitFinished();
         return 1;
     case KRVO_EVENT_DEV_SIM_INVALID:
+        dropSimProfile();
         emit signalNetStatus(false);
         emit signalSimStatus(false);
         return 1;
@@ -99,6 +100,7 @@ int AddrBookLogic::handleEvent(int event)
         emit signalDeviceConnected(true);
         return 1;
     case KRVO_EVENT_PBM_EVENT_SIM_READY:
+        dropSimProfile();
         emit signalAddrBookSimReady();
         return 1;
     case KRVO_EVENT_PBM_EVENT_NV_READY:

@@ -127,8 +127,10 @@ private:
     void emitRadioSwitchChanged();
 
     bool lookUpProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, vecfield& listFields);
-    void storeProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, const vecfield& listFields);
+    void storeProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, const vecfield& listFields, int iSimType);
     void setMobileIndex(int iMobileIndex);
+    void dropSimProfileUnlessFor(int iSimType);
+    void dropSimProfile();
     int readRecordSetValues(void* hRecordSet, const vecfield& listFields,
                             QList<QString>& listValues);
     int readRecordValues(void* hRecord, const vecfield& listFields, QList<QString>& listValues);
@@ -145,6 +147,8 @@ private:
 
     QMutex m_mutexProfiles;
     QHash<_KRVO_EN_PHONEBOOK_MEMORY, vecfield> m_hashProfiles;
+    // The SIM type the cached SIM profile was read for; -1 when unknown.
+    int m_iSimTypeOfProfile = -1;
     int m_iMobileIndex;
 };
 

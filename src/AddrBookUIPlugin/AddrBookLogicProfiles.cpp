@@ -25,6 +25,15 @@ AddrBookField fieldFromEntry(const PBProfileEntry& entry)
     return field;
 }
 
+// The card's SIM type now, or -1 when it cannot be read.
+int currentSimType()
+{
+    int iSimType = KRVO_SIM_NONE;
+    if (ADDRBOOK_SDK(KRVO_DevSrv_GetSimType, &iSimType) != 0)
+        return -1;
+    return iSimType;
+}
+
 } // namespace
 
 bool AddrBookLogic::lookUpProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, vecfield& listFields)
@@ -37,10 +46,33 @@ bool AddrBookLogic::lookUpProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, vecfield& li
     return true;
 }
 
-void AddrBookLogic::storeProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, const vecfield& listFields)
+void AddrBookLogic::storeProfile(_KRVO_EN_PHONEBOOK_MEMORY enType, const vecfield& listFields,
+                                 int iSimType)
 {
     QMutexLocker locker(&m_mutexProfiles);
     m_hashProfiles.insert(enType, listFields);
+    if (enType == PB_MEM_SIM)
+        m_iSimTypeOfProfile = iSimType;
+}
+
+// The SIM's fields depend on its type, which can change while the card stays attached: a
+// cached SIM profile serves only the type it was read for.
+void AddrBookLogic::dropSimProfileUnlessFor(int iSimType)
+{
+    QMutexLocker locker(&m_mutexProfiles);
+    if (iSimType < 0 || iSimType == m_iSimTypeOfProfile)
+        return;
+    if (m_hashProfiles.remove(PB_MEM_SIM) > 0)
+        qCDebug(lcAddrBook, "%s: %s SIM type %d: cached profile dropped", AddrBookLog::Now().constData(),
+                __func__, iSimType);
+}
+
+// A SIM that became usable or unusable may be another card: its profile is read again.
+void AddrBookLogic::dropSimProfile()
+{
+    QMutexLocker locker(&m_mutexProfiles);
+    m_hashProfiles.remove(PB_MEM_SIM);
+    m_iSimTypeOfProfile = -1;
 }
 
 void AddrBookLogic::setMobileIndex(int iMobileIndex)
@@ -52,6 +84,9 @@ void AddrBookLogic::setMobileIndex(int iMobileIndex)
 int AddrBookLogic::GetAllFields(QList<AddrBookField>& listFields, _KRVO_EN_PHONEBOOK_MEMORY enType)
 {
     qCDebug(lcAddrBook, "%s: %s called", AddrBookLog::Now().constData(), __func__);
+    const int iSimType = enType == PB_MEM_SIM ? currentSimType() : -1;
+    if (enType == PB_MEM_SIM)
+        dropSimProfileUnlessFor(iSimType);
     lookUpProfile(enType, listFields);
     if (!listFields.isEmpty())
         return 0;
@@ -74,7 +109,7 @@ int AddrBookLogic::GetAllFields(QList<AddrBookField>& listFields, _KRVO_EN_PHONE
 
     if (ADDRBOOK_SDK(KRVO_PBSrv_ProfileRelease, enType, &pProfile) != 0)
         return 1;
-    storeProfile(enType, listFields);
+    storeProfile(enType, listFields, iSimType);
     return 0;
 }
 

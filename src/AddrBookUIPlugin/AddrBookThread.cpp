@@ -222,6 +222,7 @@ void AddrBookThread::storeRecords(const char* pszLoop, _KRVO_EN_PHONEBOOK_MEMORY
     AddrBookLogic* plogic = AddrBookLogic::Instance();
     ADDRBOOK_SDK(KRVO_PBSrv_BeginTransaction, enType);
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_setSourcesKept.clear();
     for (int i = 0; i < m_listRecords.count(); ++i) {
         renewTransaction(i, enType);
         if (mustLeaveBatch()) {
@@ -281,15 +282,22 @@ bool AddrBookThread::moveOne(AddrBookLogic* plogic, int iIndex, AddrBookRecord*&
     int iNewId = -1;
     const int iResult = plogic ? plogic->AddRecord(m_enTo, record.m_listData, iNewId) : 1;
     pcopy = new AddrBookRecord{iNewId, record.m_listData};
-    // Without a stored copy the source record must stay.
-    if (iNewId < 1 || iResult != 0)
+    // Without a stored copy the source record must stay: it still holds this number.
+    if (iNewId < 1 || iResult != 0) {
+        m_setSourcesKept.insert(record.m_iID);
         return false;
+    }
     if (m_enTo == PB_MEM_LOCAL)
         plogic->AddAddrToGroup(PB_MEM_LOCAL, iNewId, m_iGroupId);
     // One contact can arrive as several records (a SIM entry per number): its source goes
-    // with the last of them.
+    // with the last of them, and only when every one of them was stored.
     if (sharesSource(iIndex, iIndex + 1, m_listRecords.count()))
         return true;
+    if (m_setSourcesKept.contains(record.m_iID)) {
+        qCWarning(lcAddrBook, "%s: %s: source %d kept: not every record made from it was stored",
+                  AddrBookLog::Now().constData(), sourceFile(), record.m_iID);
+        return true;
+    }
     if (plogic->DelRecord(m_enFrom, record.m_iID) == 0)
         return true;
     // The copies of the contact's other numbers are stored and reported already; taking

@@ -2,6 +2,7 @@
 #define ADDRBOOKTHREAD_H
 
 #include <QList>
+#include <QSet>
 #include <QThread>
 #include <QtGlobal>
 
@@ -135,6 +136,8 @@ private:
     std::condition_variable m_condition;
     _KRVO_EN_PHONEBOOK_MEMORY m_enFrom;
     _KRVO_EN_PHONEBOOK_MEMORY m_enTo;
+    // Sources of a move that a record made from them could not be stored for: they stay.
+    QSet<int> m_setSourcesKept;
     // Set by SetSlotExecutionStatus() under m_mutex, so that a spurious wake-up does not
     // advance the batch.
     bool m_bSlotAnswered;

@@ -2,6 +2,7 @@
 // group, import runs, copy and move between the SIM and Local, drops on the tree, with the
 // progress dialog, the capacity rule and the notifications sent to the host.
 #include <QAction>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QTableWidgetSelectionRange>
@@ -430,7 +431,7 @@ private slots:
     }
 
     // A copy stops at the record that fills the SIM and says how many made it; no summary.
-    // A SIM already full refuses the run and leaves no progress dialog up.
+    // A SIM already full refuses the run with the same message and leaves no progress dialog up.
     void fullDestinationStopsCopy_data()
     {
         QTest::addColumn<int>("capacity");
@@ -442,7 +443,7 @@ private slots:
         QTest::newRow("room for more") << 10 << 5
             << QStringList{T("IDS_COPY_COMPLETE") + " " + T("IDS_TOTAL_COUNT") + "5"
                            + T("IDS_SUCCESS_COUNT") + "5"};
-        QTest::newRow("already full") << 0 << 0 << QStringList{};
+        QTest::newRow("already full") << 0 << 0 << QStringList{T("IDS_MOVE_REC_DEV_FULL") + "0"};
     }
 
     void fullDestinationStopsCopy()
@@ -646,6 +647,139 @@ private slots:
         QVERIFY(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_EDITED).isEmpty());
         QCOMPARE(int(stored(PB_MEM_SIM).size()), 1);
         QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 1);
+    }
+
+    // A Local contact with a business number becomes two SIM records; its source goes only
+    // when both were stored. What was stored stays, the summary counts what was not.
+    void moveKeepsSourceUntilAllItsRecordsAreStored_data()
+    {
+        const QString strLong = QStringLiteral("1234567890123456789012345"); // over the SIM's 20
+        QTest::addColumn<QStringList>("anna");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<Rows>("sim");
+        QTest::addColumn<bool>("annaKept");
+        QTest::addColumn<int>("succeeded");
+        QTest::newRow("all stored") << QStringList{"Anna", "111", "222"} << QString()
+                                    << Rows{{"Anna", "111"}, {"Anna", "222"}, {"Ben", "333"}}
+                                    << false << 3;
+        QTest::newRow("first refused") << QStringList{"Anna", strLong, "222"} << QString()
+                                       << Rows{{"Anna", "222"}, {"Ben", "333"}} << true << 2;
+        QTest::newRow("second refused") << QStringList{"Anna", "111", strLong} << QString()
+                                        << Rows{{"Anna", "111"}, {"Ben", "333"}} << true << 2;
+        QTest::newRow("SDK refuses one add") << QStringList{"Anna", "111", "222"}
+                                             << QStringLiteral("KRVO_PBSrv_AddAddrRec")
+                                             << Rows{{"Anna", "222"}, {"Ben", "333"}} << true << 2;
+    }
+
+    void moveKeepsSourceUntilAllItsRecordsAreStored()
+    {
+        QFETCH(QStringList, anna);
+        QFETCH(QString, fault);
+        QFETCH(Rows, sim);
+        QFETCH(bool, annaKept);
+        QFETCH(int, succeeded);
+        KRVO_Sim_SetSimType(KRVO_SIM_SIM);
+        QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, anna) > 0);
+        QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, {"Ben", "333"}) > 0);
+        QVERIFY(buildWindow());
+        QCOMPARE(tableNames(), (QStringList{"Anna", "Ben"}));
+        selectAll();
+        if (!fault.isEmpty())
+            KRVO_Sim_SetFault(fault.toLatin1().constData(), KRVO_ERR_FAILED, 1);
+
+        m_pWindow->OnClickMoveToSIM();
+        QVERIFY(waitForBatch());
+
+        Rows expectedSim;
+        for (const QStringList& listValues : sim)
+            expectedSim.append(padded(PB_MEM_SIM, listValues));
+        QCOMPARE(stored(PB_MEM_SIM), expectedSim);
+        QCOMPARE(stored(PB_MEM_LOCAL),
+                 annaKept ? Rows{padded(PB_MEM_LOCAL, anna)} : Rows{});
+        QCOMPARE(informationTexts(),
+                 QStringList{T("IDS_MOVE_COMPLETE") + " " + T("IDS_TOTAL_COUNT") + "3"
+                             + T("IDS_SUCCESS_COUNT") + QString::number(succeeded)});
+        QCOMPARE(tableNames(), annaKept ? QStringList{"Anna"} : QStringList{});
+    }
+
+    // Every copy and move first stores the form's pending edit, so the edited values travel.
+    void pendingEditCommittedByEveryCopyAndMove_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("move");
+        for (const char* pszSlot : {"OnClickCopyToSIM", "OnClickCopyAllToSIM"})
+            QTest::newRow(pszSlot) << int(PB_MEM_LOCAL) << QString::fromLatin1(pszSlot) << false;
+        for (const char* pszSlot : {"OnClickMoveToSIM", "OnClickMoveAllToSIM"})
+            QTest::newRow(pszSlot) << int(PB_MEM_LOCAL) << QString::fromLatin1(pszSlot) << true;
+        for (const char* pszSlot : {"OnClickCopyToLocal", "OnClickCopyAllToLocal"})
+            QTest::newRow(pszSlot) << int(PB_MEM_SIM) << QString::fromLatin1(pszSlot) << false;
+        for (const char* pszSlot : {"OnClickMoveToLocal", "OnClickMoveAllToLocal"})
+            QTest::newRow(pszSlot) << int(PB_MEM_SIM) << QString::fromLatin1(pszSlot) << true;
+    }
+
+    void pendingEditCommittedByEveryCopyAndMove()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, slot);
+        QFETCH(bool, move);
+        const auto enFrom = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(from);
+        const auto enTo = enFrom == PB_MEM_LOCAL ? PB_MEM_SIM : PB_MEM_LOCAL;
+        QVERIFY(m_env.AddRecord(enFrom, {"Anna", "111"}) > 0);
+        QVERIFY(buildWindow());
+        if (enFrom == PB_MEM_SIM)
+            clickNode(m_pWindow->m_pitemSimRoot);
+        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
+        QVERIFY(m_pWindow->m_pdlgContactForm->Editable());
+        QLineEdit editor;
+        editor.setText(QStringLiteral("Annie"));
+        emit m_pWindow->m_ptableContacts->itemDelegate()->closeEditor(&editor);
+
+        QVERIFY(QMetaObject::invokeMethod(m_pWindow, slot.toLatin1().constData()));
+        QVERIFY(waitForBatch());
+
+        QCOMPARE(stored(enTo), Rows{padded(enTo, {"Annie", "111"})});
+        QCOMPARE(stored(enFrom), move ? Rows{} : Rows{padded(enFrom, {"Annie", "111"})});
+        QVERIFY(!m_pWindow->m_pdlgContactForm->Editable());
+    }
+
+    // A run that cannot start says why, leaves no progress dialog and changes nothing of the
+    // window: the memory it works on stays, and New contact stays offered on the SIM node.
+    void refusedRunLeavesTheWindowAsItWas_data()
+    {
+        QTest::addColumn<QString>("slot");
+        for (const char* pszSlot : {"OnClickCopyToLocal", "OnClickCopyAllToLocal",
+                                    "OnClickMoveToLocal", "OnClickMoveAllToLocal"})
+            QTest::newRow(pszSlot) << QString::fromLatin1(pszSlot);
+    }
+
+    void refusedRunLeavesTheWindowAsItWas()
+    {
+        QFETCH(QString, slot);
+        QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, {"Lou", "1"}) > 0);
+        QVERIFY(m_env.AddRecord(PB_MEM_SIM, {"Sid", "2"}) > 0);
+        KRVO_Sim_SetCapacity(PB_MEM_LOCAL, 1);
+        QVERIFY(buildWindow());
+        clickNode(m_pWindow->m_pitemSimRoot);
+        QVERIFY(m_pWindow->m_bNewContactAllowed);
+        selectAll();
+        const _KRVO_EN_PHONEBOOK_MEMORY enWorkedOn = m_pWindow->m_enCurrentMemory;
+
+        QVERIFY(QMetaObject::invokeMethod(m_pWindow, slot.toLatin1().constData()));
+        QVERIFY(waitForBatch());
+
+        QCOMPARE(informationTexts(), QStringList{T("IDS_MOVE_REC_DEV_FULL") + "0"});
+        QVERIFY(!m_pWindow->m_pWaitingDlg);
+        QVERIFY(!m_pWindow->findChild<AddrBookWaitingDlg*>());
+        QCOMPARE(m_pWindow->m_enCurrentMemory, enWorkedOn);
+        QVERIFY(!m_pWindow->m_bCopyMoveRunning);
+        QVERIFY(m_pWindow->m_bNewContactAllowed);
+        QAction* pactionNew =
+            m_pWindow->getAction(QStringLiteral("IDS_PMMENU_ADD"), m_pWindow->m_listTableMenuActions);
+        QVERIFY(pactionNew && pactionNew->isEnabled());
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 1);
+        QCOMPARE(int(stored(PB_MEM_SIM).size()), 1);
+        QCOMPARE(tableNames(), QStringList{"Sid"});
     }
 
     // A drop copies into the target node's memory and group; Local contacts dropped onto

@@ -9,7 +9,8 @@
 #include "CommonUtils.h"
 
 // Answers the next message box by pressing the button with the given text.
-static void pressWhenShown(const QString& buttonText, QString* seenTitle, QStringList* seenButtons)
+static void pressWhenShown(const QString& buttonText, QString* seenTitle, QStringList* seenButtons,
+                           QPoint* seenCentre = nullptr)
 {
     QTimer::singleShot(0, [=]() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -17,6 +18,9 @@ static void pressWhenShown(const QString& buttonText, QString* seenTitle, QStrin
             return;
         }
         *seenTitle = box->windowTitle();
+        if (seenCentre != nullptr) {
+            *seenCentre = box->frameGeometry().center();
+        }
         for (QAbstractButton* button : box->buttons()) {
             seenButtons->append(button->text());
         }
@@ -45,6 +49,8 @@ private slots:
     void hookRecordsAndAnswers();
     void realBoxAnswers_data();
     void realBoxAnswers();
+    void realBoxTitleAndPlace_data();
+    void realBoxTitleAndPlace();
 };
 
 void CoreMessageBoxTest::hookRecordsAndAnswers()
@@ -109,6 +115,66 @@ void CoreMessageBoxTest::realBoxAnswers()
     std::sort(seen.begin(), seen.end());
     std::sort(shownTexts.begin(), shownTexts.end());
     QCOMPARE(seen, shownTexts);
+}
+
+void CoreMessageBoxTest::realBoxTitleAndPlace_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("centredOn");
+    QTest::newRow("caption passed, no parent") << int(QMessageBox::Information) << "Title"
+                                               << "none" << "Title" << "host";
+    QTest::newRow("error without caption") << int(QMessageBox::Critical) << "" << "none" << "Error"
+                                           << "host";
+    QTest::newRow("question without caption") << int(QMessageBox::Question) << "" << "none"
+                                              << "Information" << "host";
+    QTest::newRow("parent never shown") << int(QMessageBox::Critical) << "" << "hidden" << "Error"
+                                        << "host";
+    QTest::newRow("shown parent") << int(QMessageBox::Information) << "Title" << "shown"
+                                  << "Title" << "parent";
+}
+
+// The title is the caller's caption or the translated caption of the box's kind, never the
+// program's name; the box opens centred on the window it belongs to.
+void CoreMessageBoxTest::realBoxTitleAndPlace()
+{
+    QFETCH(int, icon);
+    QFETCH(QString, caption);
+    QFETCH(QString, parent);
+    QFETCH(QString, title);
+    QFETCH(QString, centredOn);
+    QWidget host;
+    host.setGeometry(60, 70, 500, 400);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    CommonUtils::SetMainWindow(&host);
+    QWidget shownParent;
+    shownParent.setGeometry(380, 120, 300, 320);
+    QDialog hiddenParent(&host);  // a shell dialog that is never shown
+    QWidget* pparent = nullptr;
+    if (parent == QLatin1String("shown")) {
+        shownParent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shownParent));
+        pparent = &shownParent;
+    } else if (parent == QLatin1String("hidden")) {
+        pparent = &hiddenParent;
+    }
+
+    QString seenTitle;
+    QStringList seenButtons;
+    QPoint seenCentre;
+    pressWhenShown(QStringLiteral("OK"), &seenTitle, &seenButtons, &seenCentre);
+    CommonUtils::ShowMessage(QMessageBox::Icon(icon), pparent, caption, QStringLiteral("Text"),
+                             QStringLiteral("IDS_OK"));
+    CommonUtils::SetMainWindow(nullptr);
+    QCOMPARE(seenTitle, title);
+    const QPoint expected = centredOn == QLatin1String("parent") ? shownParent.frameGeometry().center()
+                                                                 : host.frameGeometry().center();
+    QVERIFY2((seenCentre - expected).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("centre %1,%2").arg(seenCentre.x()).arg(seenCentre.y())));
 }
 
 QTEST_MAIN(CoreMessageBoxTest)

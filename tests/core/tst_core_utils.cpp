@@ -50,6 +50,8 @@ private slots:
 
     void frameWithOwnLayout();
     void frameWithMainWidget();
+    void frameOpensCentred_data();
+    void frameOpensCentred();
 
     void photoWidgetClick_data();
     void photoWidgetClick();
@@ -271,6 +273,57 @@ void CoreUtilsTest::frameWithMainWidget()
     QVERIFY(frame->isVisible());
     delete frame;
     QVERIFY(second.isNull());
+}
+
+void CoreUtilsTest::frameOpensCentred_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<bool>("onParent");
+    QTest::newRow("shown parent") << "shown" << true;
+    QTest::newRow("parent never shown") << "hidden" << false;
+    QTest::newRow("no parent") << "none" << false;
+}
+
+// Every show of a frame centres it on the window it belongs to: its parent's window
+// when shown, else the active or main window; a change of flags keeps its place.
+void CoreUtilsTest::frameOpensCentred()
+{
+    QFETCH(QString, parent);
+    QFETCH(bool, onParent);
+    QWidget host;
+    host.setGeometry(40, 50, 520, 420);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    CommonUtils::SetMainWindow(&host);
+    QWidget shownParent;
+    shownParent.setGeometry(400, 100, 300, 300);
+    QWidget hiddenParent;
+    QWidget* pparent = nullptr;
+    if (parent == QLatin1String("shown")) {
+        shownParent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shownParent));
+        pparent = &shownParent;
+    } else if (parent == QLatin1String("hidden")) {
+        pparent = &hiddenParent;
+    }
+    const QPoint expected = onParent ? shownParent.frameGeometry().center()
+                                     : host.frameGeometry().center();
+
+    ExtendDialog frame(pparent, Qt::WindowCloseButtonHint, 1, false);
+    frame.setFixedSize(200, 100);
+    frame.move(0, 0);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY((frame.frameGeometry().center() - expected).manhattanLength() <= 2);
+
+    frame.move(5, 5);
+    const QPoint moved = frame.pos();
+    frame.setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    QCOMPARE(frame.pos(), moved);
+    frame.hide();
+    frame.show();
+    QVERIFY((frame.frameGeometry().center() - expected).manhattanLength() <= 2);
+    CommonUtils::SetMainWindow(nullptr);
 }
 
 void CoreUtilsTest::photoWidgetClick_data()

@@ -49,7 +49,7 @@ public:
     {
         return QDir(SdkFolder()).filePath("OnlineUpdate/UpdateInfo/kpi-pb.dat");
     }
-    // The update agent's folder, which the plug-in expects to exist.
+    // The update agent's own folder, as the host makes it at start.
     bool MakeAgentFolder() const { return QDir(SdkFolder()).mkpath("OnlineUpdate"); }
 
     static void DestroyService() { AddrBookTestService::DestroyService(); }

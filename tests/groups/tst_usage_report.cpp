@@ -29,6 +29,13 @@ private:
         return file.open(QIODevice::WriteOnly) && file.write(baContent) == baContent.size();
     }
 
+    // Read-write for the owner, read-only for everyone else.
+    static QFile::Permissions ownerWritesOthersRead()
+    {
+        return QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+               | QFile::ReadGroup | QFile::ReadOther;
+    }
+
     // "itemname: tag=text, tag=text; itemname: ..." for every child element of the root.
     static QString summary(const QByteArray& baContent)
     {
@@ -85,10 +92,7 @@ private slots:
         QVERIFY(baContent.contains("encoding"));
         QVERIFY(baContent.contains("\n    <Item itemname=\"PB01\">\n        <LogStartTime>"));
 
-        const QFile::Permissions permissions = QFile::permissions(m_env.ReportFile());
-        QVERIFY(permissions & QFile::ReadOwner);
-        QVERIFY(permissions & QFile::WriteOwner);
-        QVERIFY(permissions & QFile::WriteOther);
+        QCOMPARE(QFile::permissions(m_env.ReportFile()), ownerWritesOthersRead());
     }
 
     void secondCallChangesNothing()
@@ -128,9 +132,11 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, expected);
         QVERIFY(writeReport(content));
+        QVERIFY(QFile::setPermissions(m_env.ReportFile(), QFile::permissions(m_env.ReportFile())
+                                                              | QFile::WriteOther));
         QVERIFY(save());
         QCOMPARE(summary(readReport()), expected);
-        QVERIFY(QFile::permissions(m_env.ReportFile()) & QFile::WriteOther);
+        QCOMPARE(QFile::permissions(m_env.ReportFile()), ownerWritesOthersRead());
     }
 
     void startTimeOfAnExistingItemIsKept()
@@ -141,51 +147,51 @@ private slots:
         QVERIFY(readReport().contains("<LogStartTime>2020-01-01 10:00:00</LogStartTime>"));
     }
 
-    // Nothing the plug-in cannot make sense of is overwritten.
-    void unusableReportIsLeftAlone_data()
+    // A report that is not XML is of no use to the agent: a fresh one replaces it.
+    void brokenReportIsReplaced_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("readable");
-
-        QTest::newRow("not XML") << QByteArray("PB01=1\n") << true;
-        QTest::newRow("unclosed element") << QByteArray("<Client><Item itemname=\"PB01\">") << true;
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("unreadable") << QByteArray("<Client/>") << false;
+        QTest::newRow("not XML") << QByteArray("PB01=1\n");
+        QTest::newRow("unclosed element") << QByteArray("<Client><Item itemname=\"PB01\">");
+        QTest::newRow("empty") << QByteArray();
     }
 
-    void unusableReportIsLeftAlone()
+    void brokenReportIsReplaced()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, readable);
         QVERIFY(writeReport(content));
-        if (!readable) {
-            QFile::setPermissions(m_env.ReportFile(), QFile::WriteOwner);
-            QFile probe(m_env.ReportFile());
-            if (probe.open(QIODevice::ReadOnly))
-                QSKIP("file permissions do not bind this user");
-        }
+        QVERIFY(save());
+        QCOMPARE(summary(readReport()), QStringLiteral("Client PB01: LogStartTime=T, ReportType=2, PBisUsing=1"));
+        QCOMPARE(QFile::permissions(m_env.ReportFile()), ownerWritesOthersRead());
+    }
+
+    // A report the plug-in may not read is not overwritten.
+    void unreadableReportIsLeftAlone()
+    {
+        const QByteArray baContent("<Client/>");
+        QVERIFY(writeReport(baContent));
+        QFile::setPermissions(m_env.ReportFile(), QFile::WriteOwner);
+        QFile probe(m_env.ReportFile());
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("file permissions do not bind this user");
         QVERIFY(!save());
         QFile::setPermissions(m_env.ReportFile(), QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(readReport(), content);
+        QCOMPARE(readReport(), baContent);
     }
 
-    void noReportWithoutItsFolder_data()
+    // The folders above the report are made as a new user's data folder lacks them.
+    void missingFoldersAreMade()
     {
-        QTest::addColumn<bool>("agentFolder");
-        QTest::addColumn<bool>("logFolderKnown");
-
-        QTest::newRow("no OnlineUpdate folder") << false << true;
-        QTest::newRow("no log folder") << true << false;
+        QVERIFY(!QDir(QFileInfo(m_env.ReportFile()).path()).exists());
+        QVERIFY(save());
+        QCOMPARE(summary(readReport()), QStringLiteral("Client PB01: LogStartTime=T, ReportType=2, PBisUsing=1"));
+        QCOMPARE(QFile::permissions(m_env.ReportFile()), ownerWritesOthersRead());
     }
 
-    void noReportWithoutItsFolder()
+    void noReportWithoutLogFolder()
     {
-        QFETCH(bool, agentFolder);
-        QFETCH(bool, logFolderKnown);
-        if (agentFolder)
-            QVERIFY(m_env.MakeAgentFolder());
-        if (!logFolderKnown)
-            KRVO_Sim_SetFault("KRVO_GetLogDirectory", KRVO_ERR_FAILED, -1);
+        QVERIFY(m_env.MakeAgentFolder());
+        KRVO_Sim_SetFault("KRVO_GetLogDirectory", KRVO_ERR_FAILED, -1);
         QVERIFY(!save());
         KRVO_Sim_ClearFaults();
         QVERIFY(!QFile::exists(m_env.ReportFile()));

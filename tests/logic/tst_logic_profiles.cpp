@@ -63,6 +63,93 @@ private slots:
         QCOMPARE(listAfterClear.size(), listLocal.size());
     }
 
+    // The SIM's fields depend on its type: a type changed with the card attached (no event
+    // comes for it) is read afresh, and the records of the new type can be read and added.
+    void simProfileFollowsTheSimType_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("USIM to SIM") << int(KRVO_SIM_USIM) << int(KRVO_SIM_SIM)
+                                     << QStringList{"Name", "mobile"};
+        QTest::newRow("SIM to USIM") << int(KRVO_SIM_SIM) << int(KRVO_SIM_USIM)
+                                     << QStringList{"Name", "mobile", "Email"};
+    }
+
+    void simProfileFollowsTheSimType()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, keys);
+        QCOMPARE(KRVO_Sim_SetSimType(from), 0);
+        AddrBookLogic::vecfield listBefore;
+        QCOMPARE(m_pLogic->GetAllFields(listBefore, PB_MEM_SIM), 0);
+        QList<QString> listOld{"Old", "111"};
+        while (listOld.size() < listBefore.size())
+            listOld.append(QString());
+        int iOldId = -1;
+        QCOMPARE(m_pLogic->AddRecord(PB_MEM_SIM, listOld, iOldId), 0);
+
+        QCOMPARE(KRVO_Sim_SetSimType(to), 0);
+        AddrBookLogic::vecfield listAfter;
+        QCOMPARE(m_pLogic->GetAllFields(listAfter, PB_MEM_SIM), 0);
+        QStringList listKeys;
+        for (const AddrBookField& field : listAfter)
+            listKeys.append(field.m_strKey);
+        QCOMPARE(listKeys, keys);
+
+        QList<AddrBookRecord> listRecords;
+        QCOMPARE(m_pLogic->GetRecordInGroup(listRecords, PB_MEM_SIM, 0), 0);
+        QCOMPARE(listRecords.size(), 1);
+        QCOMPARE(listRecords.first().m_listData.size(), keys.size());
+        QCOMPARE(listRecords.first().m_listData.value(0), QString("Old"));
+        QList<QString> listNew{"New", "222"};
+        while (listNew.size() < keys.size())
+            listNew.append(QString());
+        int iNewId = -1;
+        QCOMPARE(m_pLogic->AddRecord(PB_MEM_SIM, listNew, iNewId), 0);
+        QVERIFY(iNewId > 0);
+    }
+
+    // A SIM that becomes unusable or ready may be another card: its profile is read again.
+    void simStatusEventDropsTheSimProfile_data()
+    {
+        QTest::addColumn<int>("event");
+        QTest::newRow("SIM invalid") << int(KRVO_EVENT_DEV_SIM_INVALID);
+        QTest::newRow("SIM phonebook ready") << int(KRVO_EVENT_PBM_EVENT_SIM_READY);
+    }
+
+    void simStatusEventDropsTheSimProfile()
+    {
+        QFETCH(int, event);
+        AddrBookLogic::vecfield listSimRead;
+        QCOMPARE(m_pLogic->GetAllFields(listSimRead, PB_MEM_SIM), 0);
+        AddrBookLogic::vecfield listLocalRead;
+        QCOMPARE(m_pLogic->GetAllFields(listLocalRead, PB_MEM_LOCAL), 0);
+        m_pLogic->RegisterCallbacks();
+        KRVO_Sim_FireEvent(event == KRVO_EVENT_DEV_SIM_INVALID ? KRVO_CHANNEL_DEV_MGR : KRVO_CHANNEL_PB,
+                           event);
+        KRVO_Sim_WaitForEvents();
+        m_pLogic->unSDKRegisterEvent();
+
+        KRVO_Sim_SetFault("KRVO_PBSrv_GetProfile", KRVO_ERR_FAILED, -1);
+        AddrBookLogic::vecfield listSim;
+        QCOMPARE(m_pLogic->GetAllFields(listSim, PB_MEM_SIM), 1);
+        AddrBookLogic::vecfield listLocal;
+        QCOMPARE(m_pLogic->GetAllFields(listLocal, PB_MEM_LOCAL), 0);
+    }
+
+    // Same SIM type, same card: the profile stays cached.
+    void simProfileCachedWhileTheTypeStays()
+    {
+        AddrBookLogic::vecfield listSim;
+        QCOMPARE(m_pLogic->GetAllFields(listSim, PB_MEM_SIM), 0);
+        KRVO_Sim_SetFault("KRVO_PBSrv_GetProfile", KRVO_ERR_FAILED, -1);
+        AddrBookLogic::vecfield listCached;
+        QCOMPARE(m_pLogic->GetAllFields(listCached, PB_MEM_SIM), 0);
+        QCOMPARE(listCached.size(), listSim.size());
+    }
+
     void failedReadsAreNotCached_data()
     {
         QTest::addColumn<QString>("fault");

@@ -346,6 +346,32 @@ private slots:
             QVERIFY2(action(pszId) && action(pszId)->isEnabled() == toLocal, pszId);
     }
 
+    // Copy and move act on the rows: the rows' memory decides the entries, also when the
+    // tree's current node is another memory's (as a drag over the tree leaves it).
+    void copyMoveFollowsTheRowsMemory()
+    {
+        seedMemories();
+        QVERIFY(buildWindow());
+        QVERIFY(showAndActivate());
+        clickNode(node(NodeSim));
+        {
+            const QSignalBlocker blocker(m_pWindow->m_ptreePhonebook);
+            m_pWindow->m_ptreePhonebook->setCurrentItem(node(NodeLocal));
+        }
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        selectRows(0, 0);
+        ptable->setFocus();
+        QTRY_VERIFY(ptable->hasFocus());
+
+        EntryStates states;
+        const QPoint pointRow = ptable->visualRect(ptable->model()->index(0, 0)).center();
+        QVERIFY(openMenu(windowPoint(pointRow), states));
+        QCOMPARE(states.value("IDS_PMMENU_COPYTO_LOCAL"), true);
+        QCOMPARE(states.value("IDS_PMMENU_MOVETO_LOCAL"), true);
+        QCOMPARE(states.value("IDS_PMMENU_COPYTO_SIM"), false);
+        QCOMPARE(states.value("IDS_PMMENU_MOVETO_SIM"), false);
+    }
+
     void callEntriesNeedSettingAndPlugins_data()
     {
         QTest::addColumn<QString>("callvoice");
@@ -427,7 +453,10 @@ private slots:
         QCOMPARE(action("IDS_PMMENU_ADD")->shortcut(), QKeySequence("Ctrl+N"));
         QVERIFY(Change::LoadLanguage("ar"));
         m_pWindow->setMenuShortCuts();
-        QCOMPARE(action("IDS_PMMENU_ADD")->shortcut(), QKeySequence("Ctrl+J"));
+        // Every language keeps the English keys; the texts follow the language.
+        QCOMPARE(action("IDS_PMMENU_ADD")->text(), QString::fromUtf8("جهة اتصال جديدة"));
+        QCOMPARE(action("IDS_PMMENU_ADD")->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(action("IDS_PMMENU_DETAIL")->shortcut(), QKeySequence("Ctrl+E"));
     }
 
     void cardEntryNeedsExactlyOneRow_data()
@@ -774,11 +803,12 @@ private slots:
         QVERIFY(Change::LoadLanguage("ar"));
         m_pWindow->SetLanguage();
         QCOMPARE(m_pWindow->findChildren<QShortcut*>().size(), iShortcuts);
-        QCOMPARE(action("IDS_PMMENU_ADD")->shortcut(), QKeySequence("Ctrl+J"));
-        // The new language has no key for the search: its tooltip loses the key.
-        QCOMPARE(button(9006)->toolTip(), Change::tr("IDS_PMTOOLBAR_SEARCH", "AddrBookUIPlugin"));
-        QCOMPARE(m_pWindow->m_pshortcutNewContact->key(), QKeySequence("Ctrl+J"));
-        QCOMPARE(m_pWindow->m_pshortcutSearch->key(), QKeySequence());
+        QCOMPARE(action("IDS_PMMENU_ADD")->shortcut(), QKeySequence("Ctrl+N"));
+        // The tooltip takes the new language's text and keeps the key.
+        QCOMPARE(button(9006)->toolTip(), QString::fromUtf8("بحث") + "  (Ctrl+F)");
+        QCOMPARE(m_pWindow->m_pshortcutNewContact->key(), QKeySequence("Ctrl+N"));
+        QCOMPARE(m_pWindow->m_pshortcutEditContact->key(), QKeySequence("Ctrl+E"));
+        QCOMPARE(m_pWindow->m_pshortcutSearch->key(), QKeySequence("Ctrl+F"));
         QCOMPARE(m_pWindow->m_pshortcutSendCard->key(), QKeySequence("Ctrl+R"));
     }
 

@@ -1,6 +1,6 @@
 # cmake -DHOST=<addrbook-host> -DWORK_DIR=<folder> -P CheckHostScreenshot.cmake
 # Starts the host off-screen on an empty data folder with --screenshot and checks that it
-# exits with 0 after writing a PNG file.
+# exits with 0 after writing a PNG file, having laid out its data folder.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(shot "${WORK_DIR}/screenshot.png")
@@ -24,4 +24,7 @@ if(NOT signature STREQUAL "89504e470d0a1a0a")
 endif()
 if(NOT EXISTS "${WORK_DIR}/data/device/device.ini")
   message(FATAL_ERROR "the simulated device did not use the host's data folder")
+endif()
+if(NOT IS_DIRECTORY "${WORK_DIR}/data/device/OnlineUpdate/UpdateInfo")
+  message(FATAL_ERROR "the update agent's folder is missing after the first start")
 endif()

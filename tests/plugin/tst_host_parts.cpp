@@ -5,8 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QDir>
+
+#include "CommonUtils.h"
 #include "HostCallWindow.h"
 #include "HostComposeWindow.h"
+#include "HostDataFolder.h"
 #include "HostDeviceMenu.h"
 #include "Change.h"
 #include "HostInterfaces.h"
@@ -108,6 +112,7 @@ private slots:
     void deviceMenu_data();
     void deviceMenu();
     void languageMenu();
+    void dataFolderLayoutAndDefaults();
 };
 
 void TestHostParts::initTestCase()
@@ -332,6 +337,37 @@ void TestHostParts::languageMenu()
     QCOMPARE(Change::CurrentLanguage(), QStringLiteral("ar"));
     QCOMPARE(notificationsOf(spy), QStringList{"320:0"});
     QVERIFY(Change::LoadLanguage(QStringLiteral("en")));
+
+    // The choice is kept for the next start; a kept language that is gone leaves English.
+    QCOMPARE(CommonUtils::GetSettings("host", "language"), QStringLiteral("ar"));
+    QVERIFY(HostLanguageMenu::RestoreLanguage());
+    QCOMPARE(Change::CurrentLanguage(), QStringLiteral("ar"));
+    QVERIFY(Change::LoadLanguage(QStringLiteral("en")));
+    CommonUtils::SetSettings("host", "language", "xx");
+    QVERIFY(!HostLanguageMenu::RestoreLanguage());
+    QCOMPARE(Change::CurrentLanguage(), QStringLiteral("en"));
+    CommonUtils::SetSettings("host", "language", QString());
+    QVERIFY(!HostLanguageMenu::RestoreLanguage());
+}
+
+// A fresh data folder gets the report folder beside the SDK's log folder and the
+// default settings; values the user set stay.
+void TestHostParts::dataFolderLayoutAndDefaults()
+{
+    QFile::remove(CommonUtils::GetSettingsFilePath());
+    CommonUtils::SetSettings("customize", "uimtype", "RUIM");
+    HostDataFolder::Prepare();
+
+    const QString strUpdateInfo = HostDataFolder::UpdateInfoFolder();
+    QCOMPARE(strUpdateInfo, HostDataFolder::DeviceFolder() + "/OnlineUpdate/UpdateInfo");
+    QVERIFY(QDir(strUpdateInfo).exists());
+    QCOMPARE(CommonUtils::GetSettings("customize", "simtype"), QStringLiteral("SIM"));
+    QCOMPARE(CommonUtils::GetSettings("customize", "uimtype"), QStringLiteral("RUIM"));
+    QCOMPARE(CommonUtils::GetSettings("callui", "callvoice"), QStringLiteral("1"));
+
+    QFile::remove(CommonUtils::GetSettingsFilePath());
+    HostDataFolder::Prepare();
+    QCOMPARE(CommonUtils::GetSettings("customize", "uimtype"), QStringLiteral("UIM"));
 }
 
 QTEST_MAIN(TestHostParts)

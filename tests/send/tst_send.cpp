@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -162,6 +163,23 @@ private:
         m_sms.m_listCalls.clear();
         m_mms.m_listCalls.clear();
         m_voice.m_listCalls.clear();
+    }
+
+    // A Local contact written through the SDK alone, past the logic's number check.
+    static int addRawLocal(const QString& strName, const QString& strMobile)
+    {
+        KRVO_HANDLE hRecord = nullptr;
+        if (KRVO_PBSrv_CreateAddrRecord(PB_MEM_LOCAL, &hRecord) != 0)
+            return -1;
+        int iId = -1;
+        const bool bSet =
+            KRVO_PBSrv_AddrRecord_SetValue(hRecord, "Name",
+                                           reinterpret_cast<const char16_t*>(strName.utf16())) == 0
+            && KRVO_PBSrv_AddrRecord_SetValue(hRecord, "mobile",
+                                              reinterpret_cast<const char16_t*>(strMobile.utf16())) == 0;
+        const bool bAdded = bSet && KRVO_PBSrv_AddAddrRec(hRecord, &iId) == 0;
+        KRVO_PBSrv_AddrRecord_Release(hRecord);
+        return bAdded ? iId : -1;
     }
 
     // Local contacts: name, mobile, work, home (the profile's last "Number" field).
@@ -674,16 +692,112 @@ private slots:
         QVERIFY(m_voice.m_listCalls.isEmpty());
     }
 
-    void callPermissionOffKeepsMenuAndShortcut()
+    // The pop-up's entries dial the numbers it offered, whatever row is current when one is
+    // chosen; the same pop-up serves every call.
+    void callPopUpKeepsItsNumbers()
     {
-        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"});
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111", "211"});
+        m_env.AddRecord(PB_MEM_LOCAL, {"Ben", "122", "222"});
         QVERIFY(buildWindow());
-        m_pWindow->setCallPermission(false);
-        table()->setCurrentCell(0, 0);
+        selectRows({"Anna"});
+        m_pWindow->OnButtonClickedCall();
+        QPointer<QAction> pactionWork = m_pWindow->m_pactionCallWork;
+        QVERIFY(pactionWork);
+        QMenu* pmenu = m_pWindow->m_pmenuCall;
+        QVERIFY(pmenu && pmenu->isVisible());
+        const int iMenus = int(m_pWindow->findChildren<QMenu*>().size());
+
+        selectRows({"Ben"});
+        pactionWork->trigger();
+        QCOMPARE(m_voice.m_listCalls, QStringList{"211/0"});
+
+        for (int i = 0; i < 3; ++i)
+            m_pWindow->OnButtonClickedCall();
+        QCOMPARE(m_pWindow->m_pmenuCall, pmenu);
+        QCOMPARE(m_pWindow->m_pactionCallWork, pactionWork.data());
+        QCOMPARE(int(m_pWindow->findChildren<QMenu*>().size()), iMenus);
+        QCOMPARE(pmenu->actions().size(), 2);
+        m_pWindow->m_pactionCallMobile->trigger();
+        QCOMPARE(m_voice.m_listCalls, (QStringList{"211/0", "122/0"}));
+    }
+
+    // Calls withdrawn by the host (784, 785, 786): every call entry is disabled at once and no
+    // path dials; given back (787), the call follows the selection again.
+    void callPermissionDecidesEveryCallPath_data()
+    {
+        QTest::addColumn<int>("notification");
+        QTest::newRow("784") << 784;
+        QTest::newRow("785") << 785;
+        QTest::newRow("786") << 786;
+    }
+
+    void callPermissionDecidesEveryCallPath()
+    {
+        QFETCH(int, notification);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111", "211"});
+        QVERIFY(buildWindow());
+        selectRows({"Anna"});
+        QVERIFY(toolEnabled(ADDRBOOK_TB_CALL));
+        m_pWindow->OnButtonClickedCall();
+        QVERIFY(m_pWindow->m_pmenuCall && m_pWindow->m_pmenuCall->isVisible());
+        auto callEntry = [this](const char* pszId) {
+            return m_pWindow->getAction(QString::fromLatin1(pszId), m_pWindow->m_listTableMenuActions);
+        };
+        QVERIFY(callEntry("IDS_PMMENU_CALL") && callEntry("IDS_PMMENU_CALL_MOBILE")
+                && callEntry("IDS_PMMENU_CALL_WORK"));
+
+        QCOMPARE(CAddrBookUIService::instance()->Notify(notification, 0, 0), 0);
         QVERIFY(!toolEnabled(ADDRBOOK_TB_CALL));
         QVERIFY(toolEnabled(ADDRBOOK_TB_SEND_SMS));
+        // Opening the context menu applies its rules again.
+        m_pWindow->updateContextMenu(ADDRBOOK_STATUS_SINGLE_ROW);
+        for (const char* pszId : {"IDS_PMMENU_CALL", "IDS_PMMENU_CALL_MOBILE", "IDS_PMMENU_CALL_WORK"})
+            QVERIFY2(!callEntry(pszId)->isEnabled(), pszId);
         m_pWindow->OnButtonClickedCall();
-        QCOMPARE(m_voice.m_listCalls, QStringList{"111/0"});
+        m_pWindow->CallMobile();
+        m_pWindow->CallWork();
+        m_pWindow->m_pactionCallWork->trigger();
+        callEntry("IDS_PMMENU_CALL")->trigger();
+        emit m_pWindow->m_pshortcutCall->activated();
+        QVERIFY(m_voice.m_listCalls.isEmpty());
+
+        QCOMPARE(CAddrBookUIService::instance()->Notify(787, 0, 0), 0);
+        QVERIFY(toolEnabled(ADDRBOOK_TB_CALL));
+        QVERIFY(callEntry("IDS_PMMENU_CALL")->isEnabled());
+        m_pWindow->m_pactionCallWork->trigger();
+        QCOMPARE(m_voice.m_listCalls, QStringList{"211/0"});
+    }
+
+    // A call dials only what a dial string holds; a recipient stays one number.
+    void dialAndRecipientCleaning_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("dialled");
+        QTest::addColumn<QString>("sms");
+        QTest::newRow("separators and brackets")
+            << "+49 (30) 123;456,789" << QStringList{"+4930123456789/0"} << "+49 (30) 123456789;|";
+        QTest::newRow("pauses and codes kept") << "*31#0301p2w3" << QStringList{"*31#0301p2w3/0"}
+                                               << "*31#0301p2w3;|";
+        QTest::newRow("nothing to dial") << "(call me)" << QStringList{} << "(call me);|";
+        QTest::newRow("separators only") << ";,;" << QStringList{} << ";|";
+    }
+
+    void dialAndRecipientCleaning()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, dialled);
+        QFETCH(QString, sms);
+        // Written past the form's input rules, as an import or another program may.
+        QVERIFY(addRawLocal("Anna", stored) > 0);
+        QVERIFY(buildWindow());
+        selectRows({"Anna"});
+        m_pWindow->OnButtonClickedCall();
+        QCOMPARE(m_voice.m_listCalls, dialled);
+        m_voice.m_listCalls.clear();
+        m_pWindow->CallMobile();
+        QCOMPARE(m_voice.m_listCalls, dialled);
+        m_pWindow->OnButtonClickedSendSMS();
+        QCOMPARE(m_sms.m_listCalls, QStringList{sms});
     }
 
     void tableCallSignalNeedsVoicePlugin_data()

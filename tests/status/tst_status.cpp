@@ -198,10 +198,18 @@ private:
     // Toolbar and table menu agree on send and call, and say what is expected.
     void verifySendCall(bool bSend, bool bCall)
     {
-        QCOMPARE(button(9005)->isEnabled(), bSend);
-        QCOMPARE(tableAction("IDS_PMMENU_SEND_MSG")->isEnabled(), bSend);
-        QCOMPARE(button(9003)->isEnabled(), bCall);
-        QCOMPARE(tableAction("IDS_PMMENU_CALL")->isEnabled(), bCall);
+        const QAbstractButton* pbuttonSend = button(9005);
+        const QAbstractButton* pbuttonCall = button(9003);
+        const QAction* pactionSend = tableAction("IDS_PMMENU_SEND_MSG");
+        const QAction* pactionCall = tableAction("IDS_PMMENU_CALL");
+        QVERIFY2(pbuttonSend && pbuttonCall,
+                 "no send or call button: the toolbar was not built (plug-in data files missing?)");
+        QVERIFY2(pactionSend && pactionCall,
+                 "no send or call entry: the table menu was not built (plug-in data files missing?)");
+        QCOMPARE(pbuttonSend->isEnabled(), bSend);
+        QCOMPARE(pactionSend->isEnabled(), bSend);
+        QCOMPARE(pbuttonCall->isEnabled(), bCall);
+        QCOMPARE(pactionCall->isEnabled(), bCall);
     }
 
     void setSendCall(bool bEnable)

@@ -10,10 +10,12 @@
 // Language texts by id. Each module has one compiled id-based translation per
 // language: <app>/translations/<module>_<language>.qm. The shortcut key of an
 // id is the text of the companion id "<id>_KEY" in portable form ("Ctrl+N").
+// A text or key that the current language lacks is taken from English.
 class HOSTCORE_EXPORT Change
 {
 public:
-    // The text of id, or the id itself when the language has no text for it.
+    // The text of id, or the id itself when neither the language nor English
+    // has a text for it.
     static QString tr(const QString& id, const QString& module);
     // Fills text (as above) and key; true when the id has a shortcut key.
     static bool tr(const QString& id, const QString& module, QString& text, QKeySequence& key);

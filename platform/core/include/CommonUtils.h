@@ -60,7 +60,9 @@ public:
     // A message box with translated button ids; returns the pressed button as a
     // QMessageBox::StandardButton value (1024 = Ok). "modal" chooses
     // application-modal (true) or modal to the parent window only (false); the
-    // call always waits for the answer.
+    // call always waits for the answer. The box opens centred as MoveCentre does;
+    // without a caption its title is the translated "IDS_ERROR_CAPTION" (critical
+    // boxes) or "IDS_PROMPT_CAPTION" (all others).
     static int ShowMessage(QMessageBox::Icon icon, QWidget* parent, const QString& caption,
                            const QString& text, const QString& button1Id,
                            const QString& button2Id = QString(),
@@ -85,7 +87,8 @@ public:
     // Places a call through the voice-call plug-in; true when it was placed.
     static bool MakeCall(const QString& number, int type);
 
-    // Centres the dialog on its parent window, else the main window, else the screen.
+    // Centres the dialog on the window it belongs to: its parent's window when shown,
+    // else the active window, else the main window, else the screen; it stays on the screen.
     static void MoveCentre(QDialog* dialog);
     // In a right-to-left language, marks a text holding parentheses so that
     // they are drawn the right way round next to left-to-right runs.

@@ -11,6 +11,8 @@ class QVBoxLayout;
 // The host's dialog frame. Callers either set a layout on it directly or hand
 // it one content widget with AddMainWidget. The frame makes the content widget
 // its child (so it goes with the frame), and a caller may delete it earlier.
+// Each time it is shown it opens centred on the window it belongs to
+// (CommonUtils::MoveCentre).
 class HOSTCORE_EXPORT ExtendDialog : public QDialog
 {
     Q_OBJECT
@@ -32,9 +34,13 @@ public:
     void setWindowTitle(const QString& title);
     void setWindowFlags(Qt::WindowFlags flags);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     int m_iWidgetType;
     bool m_bResizable;
+    bool m_bKeepPlace = false;  // shown again after a change of flags
     QPointer<QWidget> m_pMainWidget;
 };
 

@@ -21,9 +21,11 @@ struct LanguageState
 {
     QMutex mutex;
     QString language;  // empty until the first use
-    // One translator per module for the current language; a null entry
-    // remembers that the module has no file for it.
+    // One translator per module for the current language, and one per module
+    // for English, where a text or key the language lacks is taken from; a
+    // null entry remembers that the module has no file for it.
     QHash<QString, QSharedPointer<QTranslator>> translators;
+    QHash<QString, QSharedPointer<QTranslator>> fallbacks;
 };
 
 LanguageState& state()
@@ -54,18 +56,27 @@ QSharedPointer<QTranslator> loadTranslator(const QString& module, const QString&
 }
 
 // Caller holds the mutex.
-QSharedPointer<QTranslator> translatorFor(LanguageState& s, const QString& module)
+QSharedPointer<QTranslator> cachedTranslator(QHash<QString, QSharedPointer<QTranslator>>& cache,
+                                             const QString& module, const QString& language)
 {
-    if (s.language.isEmpty()) {
-        s.language = QString::fromLatin1(kDefaultLanguage);
-    }
-    auto it = s.translators.find(module);
-    if (it == s.translators.end()) {
-        it = s.translators.insert(module, loadTranslator(module, s.language));
+    auto it = cache.find(module);
+    if (it == cache.end()) {
+        it = cache.insert(module, loadTranslator(module, language));
     }
     return it.value();
 }
 
+QString translate(const QSharedPointer<QTranslator>& translator, const QString& id)
+{
+    if (translator.isNull()) {
+        return QString();
+    }
+    // Id-based messages are stored without context, the id as source text.
+    return translator->translate(nullptr, id.toUtf8().constData());
+}
+
+// The text of the id in the current language, else in English; empty when
+// neither has it.
 QString lookup(const QString& id, const QString& module)
 {
     if (id.isEmpty()) {
@@ -73,12 +84,15 @@ QString lookup(const QString& id, const QString& module)
     }
     LanguageState& s = state();
     QMutexLocker locker(&s.mutex);
-    QSharedPointer<QTranslator> translator = translatorFor(s, module);
-    if (translator.isNull()) {
-        return QString();
+    const QString english = QString::fromLatin1(kDefaultLanguage);
+    if (s.language.isEmpty()) {
+        s.language = english;
     }
-    // Id-based messages are stored without context, the id as source text.
-    return translator->translate(nullptr, id.toUtf8().constData());
+    const QString text = translate(cachedTranslator(s.translators, module, s.language), id);
+    if (!text.isEmpty() || s.language == english) {
+        return text;
+    }
+    return translate(cachedTranslator(s.fallbacks, module, english), id);
 }
 
 bool isRightToLeftLanguage(const QString& language)

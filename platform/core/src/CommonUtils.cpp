@@ -1,5 +1,6 @@
 #include "CommonUtils.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -26,6 +27,27 @@ QPointer<QObject>& layoutPlugin()
 }
 
 const QChar kRightToLeftMark(0x200F);
+
+// A shown window other than the dialog itself, or null.
+QWidget* shownWindowBesides(QWidget* window, const QWidget* dialog)
+{
+    return window != nullptr && window != dialog && window->isVisible() ? window : nullptr;
+}
+
+// The window a dialog belongs to: its parent's window when that is shown (a parent
+// that is never shown, such as a form's hidden shell, does not count), else the
+// application's active window, else the host's main window; null when none is shown.
+QWidget* anchorWindowOf(const QDialog* dialog)
+{
+    QWidget* parent = dialog->parentWidget();
+    if (QWidget* window = shownWindowBesides(parent ? parent->window() : nullptr, dialog)) {
+        return window;
+    }
+    if (QWidget* window = shownWindowBesides(QApplication::activeWindow(), dialog)) {
+        return window;
+    }
+    return shownWindowBesides(CommonUtils::GetMainWindow(), dialog);
+}
 }  // namespace
 
 QWidget* CommonUtils::GetMainWindow()
@@ -86,20 +108,21 @@ void CommonUtils::MoveCentre(QDialog* dialog)
     if (dialog == nullptr) {
         return;
     }
-    QRect area;
-    QWidget* anchor = dialog->parentWidget() ? dialog->parentWidget()->window() : GetMainWindow();
-    if (anchor != nullptr && anchor != dialog && anchor->isVisible()) {
-        area = anchor->frameGeometry();
-    } else {
-        QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
-        if (screen == nullptr) {
-            return;
-        }
-        area = screen->availableGeometry();
+    QWidget* anchor = anchorWindowOf(dialog);
+    QScreen* screen = anchor ? anchor->screen() : dialog->screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
     }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect desk = screen->availableGeometry();
+    const QRect area = anchor ? anchor->frameGeometry() : desk;
     const QSize size = dialog->frameGeometry().size().expandedTo(dialog->size());
-    const QPoint topLeft(area.center().x() - size.width() / 2,
-                         area.center().y() - size.height() / 2);
+    QPoint topLeft(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2);
+    // Kept on the screen, its top-left corner first when it is larger than the screen.
+    topLeft.setX(qMax(desk.left(), qMin(topLeft.x(), desk.right() + 1 - size.width())));
+    topLeft.setY(qMax(desk.top(), qMin(topLeft.y(), desk.bottom() + 1 - size.height())));
     // A dialog with a parent widget is a top-level window, so move() takes
     // global coordinates here.
     dialog->move(topLeft);

@@ -1,7 +1,10 @@
 #include "ExtendDialog.h"
 
 #include <QLayout>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include "CommonUtils.h"
 
 ExtendDialog::ExtendDialog(QWidget* parent, Qt::WindowFlags flags, int widgetType, bool resizable)
     : QDialog(parent, flags)
@@ -65,6 +68,19 @@ void ExtendDialog::setWindowFlags(Qt::WindowFlags flags)
     const bool wasVisible = isVisible();
     QDialog::setWindowFlags(flags);
     if (wasVisible) {
+        m_bKeepPlace = true;
         show();
+        m_bKeepPlace = false;
+    }
+}
+
+void ExtendDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // By now the frame has its size; a window manager's own show (spontaneous),
+    // a re-show after a change of flags and a frame embedded as a child widget
+    // keep their place.
+    if (isWindow() && !event->spontaneous() && !m_bKeepPlace) {
+        CommonUtils::MoveCentre(this);
     }
 }

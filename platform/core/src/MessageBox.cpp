@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "Change.h"
 
@@ -23,6 +24,34 @@ std::function<int(const MessageBoxCall&)>& messageBoxHook()
 {
     static std::function<int(const MessageBoxCall&)> hook;
     return hook;
+}
+
+// A box that opens centred on the window it belongs to, once it has sized
+// itself to its texts.
+class CentredMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous()) {
+            CommonUtils::MoveCentre(this);
+        }
+    }
+};
+
+// The title of a box whose caller passes no caption: the translated caption of
+// its kind, never the program's name that the window system would show.
+QString titleOf(QMessageBox::Icon icon, const QString& caption)
+{
+    if (!caption.isEmpty()) {
+        return caption;
+    }
+    const char* id = icon == QMessageBox::Critical ? "IDS_ERROR_CAPTION" : "IDS_PROMPT_CAPTION";
+    return Change::tr(QString::fromLatin1(id), QString::fromLatin1(kModule));
 }
 
 // Well-known button ids keep their standard role (so Ok answers 1024 and
@@ -124,8 +153,9 @@ int CommonUtils::ShowMessage(QMessageBox::Icon icon, QWidget* parent, const QStr
         return hook(call);
     }
 
-    QPointer<QMessageBox> box = new QMessageBox(icon, caption, text, QMessageBox::NoButton, parent,
-                                                flags | Qt::Dialog);
+    QPointer<QMessageBox> box = new CentredMessageBox(icon, titleOf(icon, caption), text,
+                                                      QMessageBox::NoButton, parent,
+                                                      flags | Qt::Dialog);
     box->setObjectName(QStringLiteral("CommonUtils_MessageBox"));
     box->setWindowModality(modal || parent == nullptr ? Qt::ApplicationModal : Qt::WindowModal);
     const QList<QMessageBox::StandardButton> roles = assignButtons(call.buttons);

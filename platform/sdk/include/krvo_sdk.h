@@ -48,8 +48,14 @@ enum {
     KRVO_ERR_NOT_INSTALLED = 12 /* the named Outlook client is not there */
 };
 
-/* The phonebook memories. No other value is accepted. */
+/* The phonebook memories. No other value is accepted. In C++ the type is as wide as
+ * an int, as it is in C, so that callers may keep values of their own in it (such as a
+ * "no memory" mark) without leaving the type's range. */
+#ifdef __cplusplus
+typedef enum _KRVO_EN_PHONEBOOK_MEMORY : int {
+#else
 typedef enum _KRVO_EN_PHONEBOOK_MEMORY {
+#endif
     PB_MEM_SIM = 0,   /* the SIM card */
     PB_MEM_ME = 1,    /* the data card's own memory ("NV") */
     PB_MEM_LOCAL = 4  /* the phonebook on the computer, the only one with groups */

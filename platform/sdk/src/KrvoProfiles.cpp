@@ -120,6 +120,38 @@ int KrvoProfileAllocations::Release(int memory, PBProfileEntry* entries)
         count = it->second.count;
         m_live.erase(it);
     }
+    freeEntries(entries, count);
+    return KRVO_OK;
+}
+
+void KrvoProfileAllocations::SetAside(int memory, PBProfileEntry* entries)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_live.find(entries);
+    if (it == m_live.end() || it->second.memory != memory)
+        return;
+    m_setAside.insert(*it);
+    m_live.erase(it);
+}
+
+void KrvoProfileAllocations::FreeSetAside()
+{
+    std::map<PBProfileEntry*, Allocation> setAside;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        setAside.swap(m_setAside);
+    }
+    for (const auto& entry : setAside)
+        freeEntries(entry.first, entry.second.count);
+}
+
+KrvoProfileAllocations::~KrvoProfileAllocations()
+{
+    FreeSetAside();
+}
+
+void KrvoProfileAllocations::freeEntries(PBProfileEntry* entries, int count)
+{
     for (int i = 0; i < count; ++i) {
         delete[] entries[i].key;
         delete[] entries[i].allowed;
@@ -128,5 +160,4 @@ int KrvoProfileAllocations::Release(int memory, PBProfileEntry* entries)
         delete[] entries[i].captionId;
     }
     delete[] entries;
-    return KRVO_OK;
 }

@@ -36,16 +36,24 @@ public:
 class KrvoProfileAllocations {
 public:
     static KrvoProfileAllocations& Instance();
+    ~KrvoProfileAllocations();
     PBProfileEntry* Make(int memory, const std::vector<KrvoFieldSpec>& profile);
     int Release(int memory, PBProfileEntry* entries);
+    // An array whose release failed by an injected fault: its caller is done with it but
+    // cannot free it, so it is kept aside and freed when the faults are cleared (or at
+    // the end). Arrays that were never released stay live, so their leak still shows.
+    void SetAside(int memory, PBProfileEntry* entries);
+    void FreeSetAside();
 
 private:
     struct Allocation {
         int memory;
         int count;
     };
+    static void freeEntries(PBProfileEntry* entries, int count);
     std::mutex m_mutex;
     std::map<PBProfileEntry*, Allocation> m_live;
+    std::map<PBProfileEntry*, Allocation> m_setAside;
 };
 
 #endif

@@ -77,7 +77,12 @@ int KRVO_PBSrv_GetProfile(int memory, PBProfileEntry** profile, int* count)
 
 int KRVO_PBSrv_ProfileRelease(int memory, PBProfileEntry** profile)
 {
-    KRVO_FAULT_POINT();
+    int faultResult = 0;
+    if (KrvoFaultInjector::Instance().Take(__func__, faultResult)) {
+        if (profile && *profile)
+            KrvoProfileAllocations::Instance().SetAside(memory, *profile);
+        return faultResult;
+    }
     if (!profile || !*profile || !KrvoIsMemory(memory))
         return KRVO_ERR_INVALID_ARG;
     const int result = KrvoProfileAllocations::Instance().Release(memory, *profile);

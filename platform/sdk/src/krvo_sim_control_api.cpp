@@ -93,6 +93,7 @@ int KRVO_Sim_SetFault(const char* function, int result, int times)
 int KRVO_Sim_ClearFaults(void)
 {
     KrvoFaultInjector::Instance().ClearAll();
+    KrvoProfileAllocations::Instance().FreeSetAside();
     return KRVO_OK;
 }
 
