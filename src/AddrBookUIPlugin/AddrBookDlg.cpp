@@ -304,7 +304,13 @@ void AddrBookDlg::SetLanguage()
     // window is re-translated together with its form.
     if (!m_pdlgContactForm)
         return;
-    commitPendingEdit(true);
+    // An edit that cannot be saved outlives the change of language, typed values and all.
+    const bool bEditKept = !commitPendingEdit(true);
+    AddrBookRecord recordKept;
+    if (bEditKept) {
+        recordKept = m_pdlgContactForm->GetNewRecordInfo();
+        recordKept.m_listData = m_pdlgContactForm->EditedValues();
+    }
 
     setArabicLanguage();
     ToolBarLogic::ChangeToolBarIconDirection(QString::fromLatin1(MODULE_NAME), m_listToolItems,
@@ -330,6 +336,8 @@ void AddrBookDlg::SetLanguage()
     ToolBarLogic::RetranslateToolBar(QString::fromLatin1(MODULE_NAME), m_listToolItems);
     appendShortcuts();
     m_pdlgContactForm->SetLanguage();
+    if (bEditKept)
+        m_pdlgContactForm->SetEditContactDetails(recordKept);
 }
 
 QString AddrBookDlg::tr(const QString& strId)

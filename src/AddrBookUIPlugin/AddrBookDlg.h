@@ -181,6 +181,7 @@ public:
     // Selection and preview (AddrBookDlgSelection.cpp)
     ADDRBOOK_ENABLE_STATUS tableSelectionStatus();
     _KRVO_EN_PHONEBOOK_MEMORY selectedRowsMemory() const;
+    int selectedRowsGroupId() const;
     void updateItemsSelectionChange();
     void constructPreview(int iRow, int iColumnCount, QString& strText, TableRowData* pData);
 
@@ -251,8 +252,10 @@ public:
 
     // Creating and editing contacts; the service's requests (AddrBookDlgContacts.cpp)
     void handleAdd_EditNewContact(_KRVO_EN_PHONEBOOK_MEMORY enMem, AddrBookRecord record);
-    // Saves an edit pending in the right-pane form; read-only afterwards when asked.
-    void commitPendingEdit(bool bLeaveReadOnly);
+    // Saves an edit pending in the right-pane form, writing only when a value was changed;
+    // the form is cleared, and read-only when asked. False when the edit could not be
+    // saved: the form then keeps the typed values and nothing is announced.
+    bool commitPendingEdit(bool bLeaveReadOnly);
     bool SaveNumberToAddrBook(QString strNumber, QWidget* parent);
     bool SaveEmail(QString strAddress);
     bool SaveNumberToSIM(QString strNumber);
@@ -388,6 +391,7 @@ public slots:
     void OnDragTargetChanged(QWidget* pwidgetTarget);
     void OnTreeItemEntered(QTreeWidgetItem* pitem);
     void OnTreeItemSelectionChanged();
+    void OnContactDragEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -410,6 +414,8 @@ private:
 
     void createTreeWidget();
     void buildTreeRoots();
+    void createSimRoot(int iIndex);
+    void restoreSimRoot();
     void readLocalGroupsIntoTree();
     void swapLocalAndSimRoots(QTreeWidgetItem* pitemClicked);
     void setRootIcon(QTreeWidgetItem* pitem, const QString& strFile);
@@ -532,6 +538,10 @@ private:
 
     // Contacts and the number picker (AddrBookDlgContacts.cpp)
     bool newContactMatchesSearch(const AddrBookRecord& record);
+    bool formHasChanges();
+    bool keepPendingEdit();
+    // The form's values at the last commit that failed; empty after a save or a new contact.
+    QList<QString> m_listFailedEdit;
     void showRootNode(QTreeWidgetItem* pitemRoot);
     void finishTableFill();
     bool saveAsNewContact(QTreeWidgetItem* pitemRoot, const QString& strNumber,
@@ -562,6 +572,8 @@ private:
 
     // Selection, sending and calls
     bool isContactReachable() const;
+    bool readCurrentRowNumbers();
+    void enableSingleRowActions();
     void disableSelectionActions();
     QString noRecordPreviewText();
     bool showCurrentRowPreview();
@@ -597,6 +609,7 @@ private:
     bool rowsComeFrom(_KRVO_EN_PHONEBOOK_MEMORY enFrom);
     bool confirmDelete(QWidget* pParent);
     QList<AddrBookRecord> selectedRecords();
+    void takeNodeFromRows();
     void copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom, _KRVO_EN_PHONEBOOK_MEMORY enTo,
                             _ADDRBOOK_OPERATION_TYPE enOperation);
     void copyOrMoveAll(_KRVO_EN_PHONEBOOK_MEMORY enFrom, _KRVO_EN_PHONEBOOK_MEMORY enTo,

@@ -56,18 +56,47 @@ int lastFieldOfType(const QList<AddrBookField>& listFields, const QString& strTy
 // ---------------------------------------------------------------------------------------
 // The right-pane form
 
-void AddrBookDlg::commitPendingEdit(bool bLeaveReadOnly)
+// The form holds values that differ from what the phonebook has stored for its contact; a
+// contact that cannot be read counts as changed, so that the save reports it.
+bool AddrBookDlg::formHasChanges()
+{
+    const AddrBookRecord record = m_pdlgContactForm->GetNewRecordInfo();
+    QList<QString> listStored;
+    if (!m_pLogic || record.m_iID < 0
+        || m_pLogic->GetRecord(m_pdlgContactForm->GetMemType(), record.m_iID, listStored) != 0)
+        return true;
+    return m_pdlgContactForm->EditedValues() != listStored;
+}
+
+bool AddrBookDlg::commitPendingEdit(bool bLeaveReadOnly)
 {
     if (!m_pdlgContactForm || !m_pdlgContactForm->Editable())
-        return;
-    m_pdlgContactForm->OnButtonClickedOK();
-    m_enOperation = ADDRBOOK_OPERATION_EDIT;
-    OnOKBtnClickedNewEditContact(m_pdlgContactForm);
+        return true;
+    if (formHasChanges()) {
+        const QList<QString> listEdited = m_pdlgContactForm->EditedValues();
+        // The same values failed a moment ago and the user was told: not tried again until
+        // one of them changes.
+        if (listEdited == m_listFailedEdit)
+            return false;
+        m_pdlgContactForm->OnButtonClickedOK();
+        // Saved only when the form read what its editors hold and the phonebook took it: a
+        // check that failed before reading leaves an earlier save's outcome behind.
+        if (!m_pdlgContactForm->LastSaveSucceeded()
+            || m_pdlgContactForm->GetNewRecordInfo().m_listData != m_pdlgContactForm->EditedValues()) {
+            ADDRBOOK_LOG_LINE("the pending edit was not saved; the form keeps it");
+            m_listFailedEdit = m_pdlgContactForm->EditedValues();
+            return false;
+        }
+        m_enOperation = ADDRBOOK_OPERATION_EDIT;
+        OnOKBtnClickedNewEditContact(m_pdlgContactForm);
+    }
+    m_listFailedEdit.clear();
     m_pdlgContactForm->ResetRecordInfo(QString(), QString());
     if (bLeaveReadOnly) {
         m_pdlgContactForm->setEditable(false);
         m_iEditedRow = -1;
     }
+    return true;
 }
 
 void AddrBookDlg::OnButtonClickedNewContact()
@@ -159,6 +188,10 @@ void AddrBookDlg::OnOKBtnClickedNewEditContact(AddrBookEditDlg* pForm)
     m_enCurrentMemory = PB_MEM_LOCAL;
     m_iCurrentGroupId = -1;
     getGroupId(m_enCurrentMemory, m_iCurrentGroupId);
+    // An edit belongs to the contact the form holds: a node being chosen may already be the
+    // tree's current one when the edit is saved on the way there.
+    if (m_enOperation == ADDRBOOK_OPERATION_EDIT)
+        m_enCurrentMemory = pForm->GetMemType();
 
     if (m_enCurrentMemory == PB_MEM_LOCAL && record.m_listData.size() == LOCAL_SHORT_RECORD) {
         for (int i = 0; i < LOCAL_MISSING_VALUES; ++i)

@@ -437,7 +437,7 @@ void AddrBookDlg::OnTreeItemSelectionChanged()
                 AddrBookLog::BaseName(__FILE__), __func__);
         return;
     }
-    commitPendingEdit(true);
+    const bool bEditSaved = commitPendingEdit(true);
     if (!m_ptreePhonebook)
         return;
 
@@ -457,6 +457,12 @@ void AddrBookDlg::OnTreeItemSelectionChanged()
     if (!m_ptreePhonebook->m_bHandleSelection) {
         qCDebug(lcAddrBook, "%s: %s: %s Do not handle", AddrBookLog::Now().constData(),
                 AddrBookLog::BaseName(__FILE__), __func__);
+        return;
+    }
+    if (!bEditSaved && m_pitemLastClicked) {
+        // The form keeps an edit it could not save: the node shown stays.
+        const QSignalBlocker blocker(m_ptreePhonebook);
+        m_ptreePhonebook->setCurrentItem(m_pitemLastClicked);
         return;
     }
     QTreeWidgetItem* pitemCurrent = m_ptreePhonebook->currentItem();

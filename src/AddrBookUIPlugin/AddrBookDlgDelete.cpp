@@ -27,6 +27,14 @@ bool AddrBookDlg::confirmDelete(QWidget* pParent)
     return iAnswer == QMessageBox::Ok;
 }
 
+// The run works on the memory and group of the rows the table shows, never on the tree's
+// current node: a drag hovering over the tree moves that one.
+void AddrBookDlg::takeNodeFromRows()
+{
+    m_enCurrentMemory = selectedRowsMemory();
+    m_iCurrentGroupId = selectedRowsGroupId();
+}
+
 void AddrBookDlg::OnButtonClickedDeleteContact()
 {
     ADDRBOOK_LOG_SCOPE();
@@ -35,7 +43,7 @@ void AddrBookDlg::OnButtonClickedDeleteContact()
         ADDRBOOK_ARG_NULL();
         return;
     }
-    getGroupId(m_enCurrentMemory, m_iCurrentGroupId);
+    takeNodeFromRows();
     m_iEditedRow = -1;
     if (!confirmDelete(this)) {
         m_bDeletingContacts = false;
@@ -53,7 +61,7 @@ void AddrBookDlg::OnButtonClickedDeleteAllContact()
         ADDRBOOK_ARG_NULL();
         return;
     }
-    getGroupId(m_enCurrentMemory, m_iCurrentGroupId);
+    takeNodeFromRows();
     if (!confirmDelete(nullptr))
         return;
     m_pdlgContactForm->ResetRecordInfo(QString(), QString());
@@ -70,7 +78,7 @@ void AddrBookDlg::OnButtonClickedDeleteAllContact()
 void AddrBookDlg::OnRemoveFromGroupClicked()
 {
     ADDRBOOK_LOG_SCOPE();
-    getGroupId(m_enCurrentMemory, m_iCurrentGroupId);
+    takeNodeFromRows();
     handleMultipleContact(ADDRBOOK_OPERATION_REMOVE_FROM_GROUP);
 }
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QTreeWidgetItem>
 
 #include "AddrBookLog.h"
@@ -20,23 +19,13 @@ constexpr int ICON_FRAME_GROUP = 6;
 const QSize NODE_SIZE_HINT(33, 22);
 constexpr int GROUP_NAME_USED = 18;
 
-// Where the last parenthesised part of a caption starts, searching backwards from the end
-// as the caption's tail is found; -1 when there is none.
-int lastParenthesisedPart(const QString& strCaption, int& iLength)
+// The name a group node stands for, as the phonebook holds it; its caption when the node
+// carries no group.
+QString storedGroupName(const QTreeWidgetItem* pitem)
 {
-    static const QRegularExpression reTail(QStringLiteral("[(](.)*[)]"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    for (int iPos = strCaption.size(); iPos >= 0; --iPos) {
-        const QRegularExpressionMatch match = reTail.match(
-            strCaption, iPos, QRegularExpression::NormalMatch,
-            QRegularExpression::AnchorAtOffsetMatchOption);
-        if (match.hasMatch()) {
-            iLength = match.capturedLength();
-            return iPos;
-        }
-    }
-    iLength = 0;
-    return -1;
+    const TreeNodeData* pData = GetTreeNodeData(pitem);
+    const AddrBookGroup* pGroup = pData ? pData->Group() : nullptr;
+    return pGroup ? pGroup->m_strName : pitem->text(0);
 }
 
 int showPrompt(AddrBookDlg* pWindow, QMessageBox::Icon enIcon, const char* pszTextId,
@@ -46,6 +35,14 @@ int showPrompt(AddrBookDlg* pWindow, QMessageBox::Icon enIcon, const char* pszTe
                                     pWindow->tr(QString::fromLatin1(pszTextId)),
                                     QStringLiteral("IDS_OK"), strButton2, QString(), true,
                                     Qt::WindowCloseButtonHint, nullptr);
+}
+
+// The caption the tree gives a group of that name.
+QString groupCaption(QString strName)
+{
+    if (QApplication::layoutDirection() != Qt::LeftToRight)
+        CommonUtils::ParanthesisCorrectionForHeAndAr(strName);
+    return strName;
 }
 
 void setEditable(QTreeWidgetItem* pitem, bool bEditable)
@@ -116,9 +113,8 @@ void AddrBookDlg::OnRenameGroupClicked()
         return;
 
     m_strGroupNameBeforeEdit = pitem->text(0);
-    int iTailLength = 0;
-    const int iTail = lastParenthesisedPart(m_strGroupNameBeforeEdit, iTailLength);
-    const QString strName = iTail >= 0 ? m_strGroupNameBeforeEdit.left(iTail) : m_strGroupNameBeforeEdit;
+    // The whole name is edited, parentheses and all: the caption may be a corrected form.
+    const QString strName = storedGroupName(pitem);
 
     pitem->setText(0, QString());
     setEditable(pitem, true);
@@ -166,7 +162,7 @@ void AddrBookDlg::OnEditorClosed(QWidget* editor)
         SavePBInfoForAgent(QStringLiteral("PB01"), QStringLiteral("PBisUsing"), QStringLiteral("1"));
         m_bNewGroupPending = false;
     }
-    pitem->setText(0, strName);
+    pitem->setText(0, groupCaption(strName));
     setCorrectTreeWidth();
     setEditable(pitem, false);
 }
@@ -178,22 +174,21 @@ bool AddrBookDlg::saveGroupName(QString& strName, QTreeWidgetItem* pitem)
         return false;
 
     if (!m_strGroupNameBeforeEdit.isEmpty()) {
-        // The caption's parenthesised tail was not offered for editing and stays on it.
-        const QString strTyped = strName;
-        int iTailLength = 0;
-        const int iTail = lastParenthesisedPart(m_strGroupNameBeforeEdit, iTailLength);
-        if (iTail >= 0)
-            strName += m_strGroupNameBeforeEdit.mid(iTail, iTailLength);
         auto enType = PB_MEM_LOCAL;
         int iGroupId = 0;
         int iParentId = 0;
         getGroupAndParentIds(enType, iGroupId, iParentId, pitem);
-        if (strName == m_strGroupNameBeforeEdit)
+        if (strName == storedGroupName(pitem))
             return true;
-        const int iResult = m_pLogic ? m_pLogic->UpdateGroup(PB_MEM_LOCAL, iGroupId, strTyped, iParentId)
+        const int iResult = m_pLogic ? m_pLogic->UpdateGroup(PB_MEM_LOCAL, iGroupId, strName, iParentId)
                                      : 1;
-        if (iResult == 0)
+        if (iResult == 0) {
+            if (const TreeNodeData* pData = GetTreeNodeData(pitem)) {
+                if (AddrBookGroup* pGroup = pData->Group())
+                    pGroup->m_strName = strName;
+            }
             return true;
+        }
         if (iResult == GROUP_NAME_USED)
             showPrompt(this, QMessageBox::Information, "IDS_GROUP_NAME_REPEAT");
         pitem->setText(0, m_strGroupNameBeforeEdit);
@@ -218,8 +213,6 @@ bool AddrBookDlg::saveGroupName(QString& strName, QTreeWidgetItem* pitem)
         pitem->setIcon(0, icon);
         pitem->setSizeHint(0, NODE_SIZE_HINT);
         m_ptreePhonebook->setCurrentItem(m_pitemNewGroupParent);
-        if (QApplication::layoutDirection() == Qt::RightToLeft)
-            CommonUtils::ParanthesisCorrectionForHeAndAr(strName);
         return true;
     }
     if (iResult == GROUP_NAME_USED)
@@ -243,10 +236,14 @@ void AddrBookDlg::OnDeleteGroupClicked()
     QTreeWidgetItem* pitem = getGroupId(enType, iGroupId);
     if (!m_pitemLocalRoot || !pitem || !m_pLogic)
         return;
-    // A group the phonebook still holds keeps its node.
+    // A group the phonebook still holds keeps its node, and the user learns why.
     if (m_pLogic->DelGroup(enType, iGroupId) != 0) {
         qCWarning(lcAddrBook, "%s: %s: %s group %d was not deleted", AddrBookLog::Now().constData(),
                   AddrBookLog::BaseName(__FILE__), __func__, iGroupId);
+        CommonUtils::ShowMessage(QMessageBox::Critical, this, tr(QStringLiteral("IDS_ERROR_CAPTION")),
+                                 tr(QStringLiteral("IDS_DELETE_GROUP_FAILED")),
+                                 QStringLiteral("IDS_OK"), QString(), QString(), true,
+                                 Qt::WindowCloseButtonHint, nullptr);
         return;
     }
 

@@ -139,14 +139,7 @@ void AddrBookDlg::showImportFailure()
 
 void AddrBookDlg::savePendingEdit()
 {
-    if (!m_pdlgContactForm->Editable())
-        return;
-    m_pdlgContactForm->OnButtonClickedOK();
-    m_enOperation = ADDRBOOK_OPERATION_EDIT;
-    OnOKBtnClickedNewEditContact(m_pdlgContactForm);
-    m_pdlgContactForm->ResetRecordInfo(QString(), QString());
-    m_pdlgContactForm->setEditable(false);
-    m_iEditedRow = -1;
+    commitPendingEdit(true);
 }
 
 void AddrBookDlg::OnClickImport()

@@ -3,6 +3,7 @@
 #include "AddrBookDlg.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextBrowser>
 
@@ -23,18 +24,12 @@
 
 namespace {
 
-// A value as preview HTML. The host's link maker escapes the whole text itself, so only
-// the name, which gets no links, is escaped here; escaping first would show "&lt;" literally.
+// A value as preview HTML, every character shown as it is stored. The host's link maker
+// escapes the whole text itself around the links it makes; the name gets no links.
 QString previewValue(const QString& strValue, bool bWithLinks)
 {
-    QString strHtml;
-    if (bWithLinks) {
-        strHtml = CommonUtils::ParseAndCreateHyperLinks(strValue);
-    } else {
-        strHtml = strValue;
-        strHtml.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-        strHtml.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    }
+    QString strHtml = bWithLinks ? CommonUtils::ParseAndCreateHyperLinks(strValue)
+                                 : strValue.toHtmlEscaped();
     strHtml.replace(QChar(u'\n'), QStringLiteral("<BR>"));
     return strHtml;
 }
@@ -74,6 +69,20 @@ _KRVO_EN_PHONEBOOK_MEMORY AddrBookDlg::selectedRowsMemory() const
     return m_enCurrentMemory;
 }
 
+// The group the selected rows were read for (0 for a whole memory), from their cells; with
+// no selection, that of the table's first row.
+int AddrBookDlg::selectedRowsGroupId() const
+{
+    if (m_ptableContacts) {
+        const QList<QTableWidgetItem*> listSelected = m_ptableContacts->selectedItems();
+        const QTableWidgetItem* pitem = listSelected.isEmpty() ? m_ptableContacts->item(0, 0)
+                                                               : listSelected.first();
+        if (const TableRowData* pData = GetTableRowData(pitem))
+            return pData->iGroupId;
+    }
+    return m_iCurrentGroupId;
+}
+
 void AddrBookDlg::OnTableItemSelectionChanged()
 {
     ADDRBOOK_LOG_SCOPE();
@@ -82,35 +91,42 @@ void AddrBookDlg::OnTableItemSelectionChanged()
     enableOutlookMenu(false, ADDRBOOK_TB_IMPORT_MOE);
     enableOutlookMenu(false, ADDRBOOK_TB_IMPORT_MOO);
 
-    if (tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW) {
-        _KRVO_EN_PHONEBOOK_MEMORY enType = PB_MEM_LOCAL;
-        int iGroupId = 0;
-        getGroupId(enType, iGroupId);
-        QList<AddrBookField> listFields;
-        if (m_pLogic)
-            m_pLogic->GetAllFields(listFields, enType);
-        if (!m_pChoosePhoneNumber) {
-            m_pChoosePhoneNumber = new ChoosePhoneNumber();
-            m_pChoosePhoneNumber->setParent(this);
-        }
-        if (!m_ptableContacts || !m_pChoosePhoneNumber) {
-            ADDRBOOK_ARG_NULL();
-            return;
-        }
-        const int iRow = m_ptableContacts->currentRow();
-        const QString strMobile = cellText(m_ptableContacts, iRow, 1);
-        const QString strWork = listFields.size() > 2 ? cellText(m_ptableContacts, iRow, 2)
-                                                      : QString();
-        m_bContactHasNumber = !strMobile.isEmpty() || !strWork.isEmpty();
-        m_bContactHasMobile = !strMobile.isEmpty();
-        m_bContactHasWork = !strWork.isEmpty();
-    }
+    if (tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW && !readCurrentRowNumbers())
+        return;
 
     if (!m_pdlgContactForm) {
         ADDRBOOK_ARG_NULL();
         return;
     }
     updateItemsSelectionChange();
+}
+
+// What the current row offers to send and call: its mobile (column 1) and, when the memory
+// has more than two fields, its work number (column 2).
+bool AddrBookDlg::readCurrentRowNumbers()
+{
+    _KRVO_EN_PHONEBOOK_MEMORY enType = PB_MEM_LOCAL;
+    int iGroupId = 0;
+    getGroupId(enType, iGroupId);
+    QList<AddrBookField> listFields;
+    if (m_pLogic)
+        m_pLogic->GetAllFields(listFields, enType);
+    if (!m_pChoosePhoneNumber) {
+        m_pChoosePhoneNumber = new ChoosePhoneNumber();
+        m_pChoosePhoneNumber->setParent(this);
+    }
+    if (!m_ptableContacts || !m_pChoosePhoneNumber) {
+        ADDRBOOK_ARG_NULL();
+        return false;
+    }
+    const int iRow = m_ptableContacts->currentRow();
+    const QString strMobile = cellText(m_ptableContacts, iRow, 1);
+    const QString strWork = listFields.size() > 2 ? cellText(m_ptableContacts, iRow, 2)
+                                                  : QString();
+    m_bContactHasNumber = !strMobile.isEmpty() || !strWork.isEmpty();
+    m_bContactHasMobile = !strMobile.isEmpty();
+    m_bContactHasWork = !strWork.isEmpty();
+    return true;
 }
 
 bool AddrBookDlg::isContactReachable() const
@@ -120,29 +136,30 @@ bool AddrBookDlg::isContactReachable() const
 
 void AddrBookDlg::updateItemsSelectionChange()
 {
-    switch (tableSelectionStatus()) {
+    const ADDRBOOK_ENABLE_STATUS enStatus = tableSelectionStatus();
+    // Whatever the selection becomes, an edit of the contact shown so far is saved first
+    // (not that of a contact being deleted). One that cannot be saved stays in the form,
+    // with its row selected again.
+    const bool bDeleting = enStatus == ADDRBOOK_STATUS_NONE && m_bDeletingContacts;
+    if (!bDeleting && !commitPendingEdit(false)) {
+        if (keepPendingEdit())
+            return;
+        // Its row went with the table it was in; the failure was shown, the edit ends here.
+        m_listFailedEdit.clear();
+        if (m_pdlgContactForm)
+            m_pdlgContactForm->ResetRecordInfo(QString(), QString());
+    }
+    switch (enStatus) {
     case ADDRBOOK_STATUS_NONE:
         if (m_ptextPreview)
             setNoRecordPreview();
         disableSelectionActions();
-        if (!m_bDeletingContacts)
-            commitPendingEdit(false);
         if (m_pdlgContactForm)
             m_pdlgContactForm->setEditable(false);
         m_iEditedRow = -1;
         break;
     case ADDRBOOK_STATUS_SINGLE_ROW:
-        enableItem(ADDRBOOK_TB_EDIT);
-        enableItem(ADDRBOOK_TB_DELETE);
-        if (isContactReachable()) {
-            enableItem(ADDRBOOK_TB_SEND_SMS);
-            updateTableSend(true);
-            if (m_bCallPermitted) {
-                enableItem(ADDRBOOK_TB_CALL);
-                updateTableCall(true);
-            }
-        }
-        commitPendingEdit(false);
+        enableSingleRowActions();
         if (!m_ptableContacts)
             return;
         m_iEditedRow = m_ptableContacts->currentRow();
@@ -157,14 +174,43 @@ void AddrBookDlg::updateItemsSelectionChange()
             updateTableSend(true);
             updateTableCall(false);
         }
-        // Several rows: what was typed for the last single row is dropped.
-        if (m_pdlgContactForm) {
-            m_pdlgContactForm->ResetRecordInfo(QString(), QString());
+        if (m_pdlgContactForm)
             m_pdlgContactForm->setEditable(false);
-        }
         m_iEditedRow = -1;
         break;
     }
+}
+
+void AddrBookDlg::enableSingleRowActions()
+{
+    enableItem(ADDRBOOK_TB_EDIT);
+    enableItem(ADDRBOOK_TB_DELETE);
+    if (isContactReachable()) {
+        enableItem(ADDRBOOK_TB_SEND_SMS);
+        updateTableSend(true);
+        if (m_bCallPermitted) {
+            enableItem(ADDRBOOK_TB_CALL);
+            updateTableCall(true);
+        }
+    }
+}
+
+// The row of an edit that could not be saved is selected again, without this counting as
+// a selection change, and the actions follow it. False when the table no longer has that
+// row (another node was read meanwhile): the form then shows the new selection.
+bool AddrBookDlg::keepPendingEdit()
+{
+    if (!m_ptableContacts || m_iEditedRow < 0 || m_iEditedRow >= m_ptableContacts->rowCount())
+        return false;
+    {
+        const QSignalBlocker blocker(m_ptableContacts);
+        m_ptableContacts->clearSelection();
+        m_ptableContacts->setCurrentCell(m_iEditedRow, 0);
+        m_ptableContacts->selectRow(m_iEditedRow);
+    }
+    if (readCurrentRowNumbers())
+        enableSingleRowActions();
+    return true;
 }
 
 void AddrBookDlg::disableSelectionActions()
@@ -197,6 +243,7 @@ void AddrBookDlg::OnTableClicked(int iRow, int iColumn)
             m_pLogic->GetAllFields(listFields, static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->iMemory));
         constructPreview(iRow, listFields.size(), strText, pData);
         getContactInfoFromSDK(pitem, m_recordShown);
+        m_listFailedEdit.clear();
         if (m_pdlgContactForm)
             m_pdlgContactForm->SetEditContactDetails(m_recordShown);
     }

@@ -106,6 +106,7 @@ void AddrBookDlg::OnSimStatusChanged(bool bUsable)
 
     if (bUsable) {
         logStatusLine(__FILE__, __func__, "OnSimStatusChanged - Sim node added");
+        restoreSimRoot();
         if (m_pitemSimRoot && m_ptreePhonebook) {
             // Listeners were told the node went away; they learn it is back.
             broadcastMsg(ADDRBOOK_NOTIFY_SIM_NODE, 1, 0);
@@ -187,7 +188,7 @@ void AddrBookDlg::OnAddrBookSimReady()
 {
     ADDRBOOK_LOG_SCOPE();
     updateDeviceAndSimNode(true);
-    setNodeText(m_pitemSimRoot, PB_MEM_SIM, false);
+    setNodeText(m_pitemSimRoot, PB_MEM_SIM, true);
     m_pitemLastClicked = nullptr;
     if (isCurrentNode(m_pitemSimRoot))
         OnTreeClicked(m_pitemSimRoot);
@@ -198,7 +199,7 @@ void AddrBookDlg::OnAddrBookDeviceReady()
     ADDRBOOK_LOG_SCOPE();
     if (!m_pitemNvRoot)
         updateDeviceAndSimNode(true);
-    setNodeText(m_pitemNvRoot, PB_MEM_ME, false);
+    setNodeText(m_pitemNvRoot, PB_MEM_ME, true);
     m_pitemLastClicked = nullptr;
     if (isCurrentNode(m_pitemNvRoot))
         OnTreeClicked(m_pitemNvRoot);
@@ -221,10 +222,18 @@ void AddrBookDlg::OnSysmodeChanged()
 }
 
 // A batch writing to or reading from a memory that went away is cancelled: it stops at its
-// next result, when the window finds the progress dialog cancelled.
+// next result, when the window finds the progress dialog cancelled. A copy or a move needs
+// both its source and its destination.
 void AddrBookDlg::cancelBatchOnMemory(_KRVO_EN_PHONEBOOK_MEMORY enType)
 {
-    if (!m_bOperationRunning || m_enCurrentMemory != enType || !m_pWaitingDlg)
+    if (!m_bOperationRunning || !m_pWaitingDlg)
+        return;
+    const bool bBetweenMemories = m_enOperation == ADDRBOOK_OPERATION_COPY
+                                  || m_enOperation == ADDRBOOK_OPERATION_MOVE;
+    const bool bUsesMemory = m_enCurrentMemory == enType
+                             || (bBetweenMemories
+                                 && (m_enSourceMemory == enType || m_enDestinationMemory == enType));
+    if (!bUsesMemory)
         return;
     logStatusLine(__FILE__, __func__, "CloseWaitingDialog Called");
     m_pWaitingDlg->OnCancelClicked();

@@ -96,7 +96,10 @@ void AddrBookDlg::UpdateTableRecords(QTreeWidgetItem* item)
     }
 
     constructTable(enType);
-    m_bNewContactAllowed = false;
+    // Offered again by the capacity check at the end of the fill.
+    offerNewContact(false);
+    // Rows of the new table are other rows.
+    m_iEditedRow = -1;
     startThreadAndUpdateTable(enType, iGroupId);
 
     if (m_ptableContacts) {
@@ -494,6 +497,8 @@ void AddrBookDlg::connectHandlersForTable()
             &AddrBookDlg::OnButtonClickedDeleteContact, Qt::UniqueConnection);
     connect(m_ptableContacts, &AddrBookTableWidget::dragTargetChanged, this,
             &AddrBookDlg::OnDragTargetChanged, Qt::UniqueConnection);
+    connect(m_ptableContacts, &AddrBookTableWidget::contactDragEnded, this,
+            &AddrBookDlg::OnContactDragEnded, Qt::UniqueConnection);
     connect(m_ptableContacts, &AddrBookTableWidget::showHideSearchControl, this,
             &AddrBookDlg::OnShowHideSearchBox, Qt::UniqueConnection);
     connect(m_ptableContacts, &AddrBookTableWidget::sendMessage, this,

@@ -8,9 +8,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyleOption>
 #include <QTextBrowser>
@@ -76,6 +78,9 @@ void AddrBookDlg::createTreeWidget()
     m_ptreePhonebook->setHeaderHidden(true);
     m_ptreePhonebook->setExpandsOnDoubleClick(true);
     m_ptreePhonebook->setRootIsDecorated(false);
+    m_ptreePhonebook->m_fnIsOwnContactDrag = [this](const QMimeData* pMimeData) {
+        return m_ptableContacts && m_ptableContacts->IsRunningDrag(pMimeData);
+    };
 
     connect(m_ptreePhonebook, &QTreeWidget::itemClicked, this, &AddrBookDlg::OnTreeClicked);
     connect(pDelegate, &QAbstractItemDelegate::closeEditor, this, &AddrBookDlg::OnEditorClosed);
@@ -120,13 +125,30 @@ void AddrBookDlg::buildTreeRoots()
     m_pitemLocalRoot->setSizeHint(0, NODE_SIZE_HINT);
     m_pitemLocalRoot->setSelected(true);
 
-    // The SIM root stays disabled until the SIM is found usable.
-    m_pitemSimRoot = new QTreeWidgetItem(m_ptreePhonebook);
+    createSimRoot(m_ptreePhonebook->topLevelItemCount());
+}
+
+// The SIM root at the given top-level row; it stays disabled until the SIM is found usable.
+void AddrBookDlg::createSimRoot(int iIndex)
+{
+    m_pitemSimRoot = new QTreeWidgetItem();
+    m_ptreePhonebook->insertTopLevelItem(iIndex, m_pitemSimRoot);
     m_pitemSimRoot->setSizeHint(0, NODE_SIZE_HINT);
     m_pitemSimRoot->setFlags(m_pitemSimRoot->flags() & ~Qt::ItemIsEnabled);
     m_bSimConnected = false;
     setTreeData(PB_MEM_SIM, 0, false, Qt::AscendingOrder, m_pitemSimRoot);
-    setNodeText(m_pitemSimRoot, PB_MEM_SIM, false);
+    setNodeText(m_pitemSimRoot, PB_MEM_SIM, true);
+}
+
+// A SIM root removed by a system-mode change comes back in its place: before Local when
+// Local is the chosen one of the two roots (it is then the only one), as at start.
+void AddrBookDlg::restoreSimRoot()
+{
+    if (m_pitemSimRoot || !m_ptreePhonebook || !m_pitemLocalRoot)
+        return;
+    const int iLocal = m_ptreePhonebook->indexOfTopLevelItem(m_pitemLocalRoot);
+    createSimRoot(std::max(iLocal, 0));
+    setRootIcon(m_pitemSimRoot, QString::fromLatin1(ICON_SIM_DISABLED));
 }
 
 void AddrBookDlg::readLocalGroupsIntoTree()
@@ -280,9 +302,9 @@ void AddrBookDlg::setNodeText(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY 
 void AddrBookDlg::updateNodes()
 {
     if (isNodePresentInTree(m_pitemSimRoot))
-        setNodeText(m_pitemSimRoot, PB_MEM_SIM, false);
+        setNodeText(m_pitemSimRoot, PB_MEM_SIM, true);
     if (isNodePresentInTree(m_pitemNvRoot))
-        setNodeText(m_pitemNvRoot, PB_MEM_ME, false);
+        setNodeText(m_pitemNvRoot, PB_MEM_ME, true);
 }
 
 void AddrBookDlg::updateGroupInfoInTree(QTreeWidgetItem* pitem, AddrBookGroup* pGroup,
@@ -295,14 +317,16 @@ void AddrBookDlg::updateGroupInfoInTree(QTreeWidgetItem* pitem, AddrBookGroup* p
                __func__, qUtf8Printable(pitem->text(0)), pGroup->m_iMemberCount);
         pGroup->m_iMemberCount = 0;
     }
+    QString strName = pGroup->m_strName;
     if (key == PB_MEM_SIM || key == PB_MEM_ME) {
         if (!m_pLogic)
             return;
+        // The SIM and card nodes keep their fill level on every repaint.
         int iCapacity = -1;
         int iUsed = -1;
-        m_pLogic->GetAddrCapacity(enType, iCapacity, iUsed);
+        const int iResult = m_pLogic->GetAddrCapacity(enType, iCapacity, iUsed);
+        strName = NodeCaption(strName, iResult, iCapacity, iUsed);
     }
-    QString strName = pGroup->m_strName;
     if (m_bRightToLeft)
         CommonUtils::ParanthesisCorrectionForHeAndAr(strName);
     pitem->setText(0, strName);
@@ -377,21 +401,32 @@ void AddrBookDlg::OnTreeClicked(QTreeWidgetItem* itemwidget)
         return;
     if (itemwidget && !(itemwidget->flags() & Qt::ItemIsEnabled))
         return;
+    // A node the user chooses is shown only once the form's edit is saved; when it cannot
+    // be, the form keeps it and the node shown stays.
+    if (sender() == m_ptreePhonebook && m_pitemLastClicked && !commitPendingEdit(true)) {
+        const QSignalBlocker blocker(m_ptreePhonebook);
+        m_ptreePhonebook->setCurrentItem(m_pitemLastClicked);
+        return;
+    }
 
-    m_bNewContactAllowed = false;
+    offerNewContact(false);
     if (m_ptableContacts)
         m_ptableContacts->clearSelection();
 
     m_pitemLastClicked = itemwidget;
 
     if (m_ptreePhonebook) {
-        // From the clicked node: a click made by code has not made it current yet.
-        _KRVO_EN_PHONEBOOK_MEMORY enShown = m_ptreePhonebook->m_enShownMemory;
-        int iShownGroup = m_ptreePhonebook->m_iShownGroupId;
-        int iParentId = 0;
-        getGroupAndParentIds(enShown, iShownGroup, iParentId, itemwidget);
-        m_ptreePhonebook->m_enShownMemory = enShown;
-        m_ptreePhonebook->m_iShownGroupId = iShownGroup;
+        // From the clicked node: a click made by code has not made it current yet. A node
+        // without data leaves the shown memory as it is (it may be "none", no memory value).
+        QTreeWidgetItem* pitemData = itemwidget ? itemwidget : m_ptreePhonebook->currentItem();
+        if (GetTreeNodeData(pitemData)) {
+            _KRVO_EN_PHONEBOOK_MEMORY enShown = PB_MEM_LOCAL;
+            int iShownGroup = 0;
+            int iParentId = 0;
+            getGroupAndParentIds(enShown, iShownGroup, iParentId, pitemData);
+            m_ptreePhonebook->m_enShownMemory = enShown;
+            m_ptreePhonebook->m_iShownGroupId = iShownGroup;
+        }
         m_ptreePhonebook->m_pitemShown = itemwidget;
     }
 
@@ -450,6 +485,16 @@ void AddrBookDlg::swapLocalAndSimRoots(QTreeWidgetItem* pitemClicked)
             setRootIcon(m_pitemSimRoot, QString::fromLatin1(ICON_SIM));
         }
     }
+}
+
+// Whatever way a contact drag ended, a drop the tree took is completed on its own; any other
+// ending leaves no hover state behind, so later actions work on the node shown.
+void AddrBookDlg::OnContactDragEnded()
+{
+    if (!m_ptreePhonebook || m_ptreePhonebook->m_bDropPending)
+        return;
+    m_pitemDropTarget = nullptr;
+    m_ptreePhonebook->EndDragHover();
 }
 
 QTreeWidgetItem* AddrBookDlg::getGroupAndParentIds(_KRVO_EN_PHONEBOOK_MEMORY& enType,
@@ -570,7 +615,7 @@ void AddrBookDlg::updateDeviceAndSimNode(bool bCheckSim)
     listTypes.resize(std::min<int>(usCount, listTypes.size()));
 
     for (unsigned short usType : std::as_const(listTypes)) {
-        if (usType == PB_MEM_SIM && m_pitemSimRoot)
+        if (usType == PB_MEM_SIM)
             enableSimNode(bCheckSim);
         else if (usType == PB_MEM_ME && !isNodePresentInTree(m_pitemNvRoot))
             addNvNode();
@@ -580,6 +625,9 @@ void AddrBookDlg::updateDeviceAndSimNode(bool bCheckSim)
 void AddrBookDlg::enableSimNode(bool bCheckSim)
 {
     if (bCheckSim && (!m_pLogic || !m_pLogic->IsSimValidForPB()))
+        return;
+    restoreSimRoot();
+    if (!m_pitemSimRoot)
         return;
     qCDebug(lcAddrBook, "%s: %s: %s Sim node added isNeedCheckSim value is:%d", AddrBookLog::Now().constData(),
            AddrBookLog::BaseName(__FILE__), __func__, bCheckSim);

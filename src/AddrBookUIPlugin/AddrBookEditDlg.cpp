@@ -897,6 +897,18 @@ bool AddrBookEditDlg::CreateEmptyContact(QString strNumber, QString strEmail)
     return bSaved;
 }
 
+QList<QString> AddrBookEditDlg::EditedValues() const
+{
+    QList<QString> listValues;
+    int iCursor = 0;
+    for (int i = 0; i < m_listFieldIds.size(); ++i) {
+        const FieldWidget widget = widgetFor(i, iCursor);
+        if (widget.enKind != FieldWidget::None)
+            listValues.append(fieldValue(widget));
+    }
+    return listValues;
+}
+
 void AddrBookEditDlg::SetEditContactName(QString strName)
 {
     if (!m_pName)

@@ -62,6 +62,8 @@ public:
     AddrBookRecord GetNewRecordInfo();
     // Whether the last add or update reached the phonebook.
     bool LastSaveSucceeded() const { return m_bLastSaveStored; }
+    // The values the editors hold now, in profile order, as a save reads them but unchecked.
+    QList<QString> EditedValues() const;
 
     // Input rules
     void setRegEx();

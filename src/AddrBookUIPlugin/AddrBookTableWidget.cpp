@@ -89,6 +89,11 @@ void AddrBookTableWidget::mouseMoveEvent(QMouseEvent* event)
     QAbstractItemView::mouseMoveEvent(event);
 }
 
+bool AddrBookTableWidget::IsRunningDrag(const QMimeData* pMimeData) const
+{
+    return pMimeData && m_pdragRunning && m_pdragRunning->mimeData() == pMimeData;
+}
+
 void AddrBookTableWidget::startContactDrag()
 {
     QDrag* pDrag = new QDrag(this);
@@ -96,7 +101,19 @@ void AddrBookTableWidget::startContactDrag()
     connect(pDrag, &QDrag::targetChanged, this, [this](QObject* pTarget) {
         OnDragTargetChanged(qobject_cast<QWidget*>(pTarget));
     });
-    pDrag->exec(Qt::CopyAction | Qt::MoveAction);
+    m_pdragRunning = pDrag;
+    // The drag's own event loop may deliver what rebuilds the window's tables.
+    const QPointer<AddrBookTableWidget> pSelf(this);
+    if (m_fnDragLoop) {
+        m_fnDragLoop(pDrag);
+        pDrag->deleteLater();
+    } else {
+        pDrag->exec(Qt::CopyAction | Qt::MoveAction);
+    }
+    if (!pSelf)
+        return;
+    m_pdragRunning = nullptr;
+    emit contactDragEnded();
 }
 
 void AddrBookTableWidget::mouseReleaseEvent(QMouseEvent* event)

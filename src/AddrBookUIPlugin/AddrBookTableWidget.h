@@ -2,9 +2,13 @@
 #define ADDRBOOKTABLEWIDGET_H
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTableWidget>
 
+#include <functional>
+
+class QDrag;
 class QMimeData;
 
 // The contact table: turns mouse and key input into signals for the window and drags the
@@ -26,6 +30,12 @@ public:
     // The payload of a contact drag with the ids text of the last press.
     QMimeData* createContactMimeData() const;
     QString GetSelectedIds() const { return m_strSelectedIds; }
+    // Whether the data is the payload of the contact drag this table is running.
+    bool IsRunningDrag(const QMimeData* pMimeData) const;
+
+    // Runs a contact drag in place of QDrag::exec when set (a platform without a drag loop,
+    // such as the offscreen one, ends every drag at once).
+    std::function<void(QDrag* pDrag)> m_fnDragLoop;
 
 signals:
     void emptyAreaRightClicked(bool bIsRightClicked);
@@ -37,6 +47,8 @@ signals:
     void sendMessage();
     void makeCall();
     void dragTargetChanged(QWidget* pwidgetTarget);
+    // A contact drag started by this table has ended, dropped or not.
+    void contactDragEnded();
     void importMOE();
     void importMOO();
 
@@ -59,6 +71,7 @@ private:
 
     QPoint m_pointPressPos;
     QString m_strSelectedIds;
+    QPointer<QDrag> m_pdragRunning;
 };
 
 #endif

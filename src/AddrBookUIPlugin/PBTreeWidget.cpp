@@ -9,6 +9,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVariant>
 
+#include <algorithm>
+
 #include "AddrBookLog.h"
 #include "AddrBookLogic.h"
 #include "CommonUtils.h"
@@ -192,6 +194,44 @@ QString PBTreeWidget::ContactDragIds(const QMimeData* pMimeData)
     return strIds;
 }
 
+QString PBTreeWidget::ownContactDragIds(const QMimeData* pMimeData) const
+{
+    if (!m_fnIsOwnContactDrag || !m_fnIsOwnContactDrag(pMimeData))
+        return QString();
+    return ContactDragIds(pMimeData);
+}
+
+bool PBTreeWidget::ParseDroppedIds(const QString& strIds, QList<QString>& listIds)
+{
+    listIds.clear();
+    const QStringList listParts = strIds.split(QStringLiteral("-1"), Qt::KeepEmptyParts,
+                                               Qt::CaseSensitive);
+    for (const QString& strId : listParts) {
+        if (strId.isEmpty())
+            continue;
+        // Digits only: the number conversion would also take blanks and signs.
+        const bool bDigits = std::all_of(strId.cbegin(), strId.cend(), [](QChar ch) {
+            return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        });
+        bool bOk = false;
+        const int iId = bDigits ? strId.toInt(&bOk) : 0;
+        if (!bOk || iId < 1) {
+            listIds.clear();
+            return false;
+        }
+        listIds.append(QString::number(iId));
+    }
+    return true;
+}
+
+void PBTreeWidget::EndDragHover()
+{
+    // Handled again first: making the shown node current is then the window's own change.
+    m_bHandleSelection = true;
+    setMouseTracking(false);
+    showShownNodeAgain();
+}
+
 void PBTreeWidget::logInvalidArea(const char* pszFunction) const
 {
     qCDebug(lcAddrBook, "%s: %s: %s Invalid tree area", AddrBookLog::Now().constData(),
@@ -208,7 +248,7 @@ void PBTreeWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!event)
         return;
-    if (ContactDragIds(event->mimeData()).isNull()) {
+    if (ownContactDragIds(event->mimeData()).isNull()) {
         event->ignore();
         return;
     }
@@ -223,6 +263,10 @@ void PBTreeWidget::dragMoveEvent(QDragMoveEvent* event)
 {
     if (!event)
         return;
+    if (ownContactDragIds(event->mimeData()).isNull()) {
+        event->ignore();
+        return;
+    }
     if (!indexAt(event->position().toPoint()).isValid()) {
         event->ignore();
         showShownNodeAgain();
@@ -249,36 +293,51 @@ void PBTreeWidget::dragMoveEvent(QDragMoveEvent* event)
         setMouseTracking(true);
 }
 
+void PBTreeWidget::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    QTreeWidget::dragLeaveEvent(event);
+    if (!m_bDropPending)
+        EndDragHover();
+}
+
+void PBTreeWidget::refuseDrop(QDropEvent* event)
+{
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+    EndDragHover();
+}
+
 void PBTreeWidget::dropEvent(QDropEvent* event)
 {
     if (!event)
         return;
-    event->accept();
     const QPoint point = event->position().toPoint();
-    const QString strIds = ContactDragIds(event->mimeData());
+    const QString strIds = ownContactDragIds(event->mimeData());
     if (!indexAt(point).isValid() || strIds.isNull()) {
         logInvalidArea(__func__);
-        setMouseTracking(false);
+        refuseDrop(event);
         return;
     }
     if (const TreeNodeData* pData = GetTreeNodeData(itemAt(point))) {
         if (!pData->IsGroup()
             && isMaxContactsPresent(static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->key))) {
-            showShownNodeAgain();
+            refuseDrop(event);
             return;
         }
     }
+    QList<QString> listIds;
+    if (!ParseDroppedIds(strIds, listIds)) {
+        qCWarning(lcAddrBook, "%s: %s: %s drop refused: the ids are not all record ids",
+                  AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__), __func__);
+        refuseDrop(event);
+        return;
+    }
+    event->accept();
 
     m_bDropPending = true;
     m_enShownMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(ADDRBOOK_MEMORY_NONE);
     m_iShownGroupId = ADDRBOOK_GROUP_NONE;
-    m_listDroppedIds.clear();
-    const QStringList listParts = strIds.split(QStringLiteral("-1"), Qt::KeepEmptyParts,
-                                               Qt::CaseSensitive);
-    for (const QString& strId : listParts) {
-        if (!strId.isEmpty())
-            m_listDroppedIds.append(strId);
-    }
+    m_listDroppedIds = listIds;
     m_bCtrlAtDrop = event->modifiers().testFlag(Qt::ControlModifier);
     emit itemEntered(currentItem(), 0);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include "AddrBookTypes.h"
 
 class QMimeData;
@@ -38,6 +40,15 @@ public:
 
     // The ids text of a contact drag, or a null string when the data is no contact drag.
     static QString ContactDragIds(const QMimeData* pMimeData);
+    // The record ids of an ids text; false when any of them is not a positive number.
+    static bool ParseDroppedIds(const QString& strIds, QList<QString>& listIds);
+    // Ends the hovering of a drag that left, was refused or ended without a drop: the window
+    // handles selections again and the node it shows is the current one.
+    void EndDragHover();
+
+    // Tells whether drag data comes from the window's own contact table; the tree takes
+    // part in no other drag.
+    std::function<bool(const QMimeData* pMimeData)> m_fnIsOwnContactDrag;
 
     QList<QString> m_listDroppedIds;
     bool m_bCtrlAtDrop;
@@ -74,9 +85,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QString ownContactDragIds(const QMimeData* pMimeData) const;
+    void refuseDrop(QDropEvent* event);
     bool cacheFor(_KRVO_EN_PHONEBOOK_MEMORY enType, int*& piUsed, int*& piCapacity);
     void currentGroupId(_KRVO_EN_PHONEBOOK_MEMORY& enType, int& iGroupId);
     void showShownNodeAgain();

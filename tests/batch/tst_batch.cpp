@@ -13,6 +13,7 @@
 
 #include "AddrBookEditDlg.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestDrag.h"
 #include "AddrBookTestRecorders.h"
 #include "AddrBookWaitingDlg.h"
 #include "AddrBookWindowTestEnv.h"
@@ -172,36 +173,32 @@ private:
         }));
     }
 
-    static std::unique_ptr<QMimeData> contactDrag(const QList<int>& listIds)
+    void showWindow()
     {
-        QByteArray baIds;
-        for (int iId : listIds)
-            baIds += QByteArray::number(iId) + "-1";
-        auto pData = std::make_unique<QMimeData>();
-        pData->setData("Text/stringids", baIds);
-        pData->setData("Text/colordata", QVariant(QColor(Qt::transparent)).toByteArray());
-        return pData;
-    }
-
-    // A drag from the table entering the tree and dropped onto the node.
-    void dropOnto(QTreeWidgetItem* pitemTarget, const QMimeData* pData)
-    {
-        PBTreeWidget* ptree = m_pWindow->m_ptreePhonebook;
-        ptree->setFixedSize(220, 300);
+        m_pWindow->m_ptreePhonebook->setFixedSize(220, 300);
         m_pWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
-        if (pitemTarget->parent())
-            pitemTarget->parent()->setExpanded(true);
-        const QPoint point = ptree->visualItemRect(pitemTarget).center();
-        QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, pData, Qt::LeftButton,
-                              Qt::NoModifier);
-        QCoreApplication::sendEvent(ptree->viewport(), &enter);
-        QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, pData, Qt::LeftButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(ptree->viewport(), &move);
-        QDropEvent drop(point, Qt::CopyAction | Qt::MoveAction, pData, Qt::LeftButton,
-                        Qt::NoModifier);
-        QCoreApplication::sendEvent(ptree->viewport(), &drop);
+    }
+
+    bool toolEnabled(int iId) const
+    {
+        for (const ToolItem& item : m_pWindow->m_listToolItems) {
+            if (item.m_iId == iId && item.m_pButton)
+                return item.m_pButton->isEnabled();
+        }
+        return false;
+    }
+
+    // New contact as the toolbar, the table menu and the import entry offer it.
+    QList<bool> newContactOffered() const
+    {
+        QList<bool> listOffered{m_pWindow->m_bNewContactAllowed, toolEnabled(ADDRBOOK_TB_NEW)};
+        for (const char* pszId : {"IDS_PMMENU_ADD", "IDS_IMPORT_PHONEBOOK"}) {
+            QAction* pAction =
+                m_pWindow->getAction(QString::fromLatin1(pszId), m_pWindow->m_listTableMenuActions);
+            listOffered.append(pAction && pAction->isEnabled());
+        }
+        return listOffered;
     }
 
 private slots:
@@ -473,6 +470,44 @@ private slots:
         QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 5);
     }
 
+    // A copy or move reads from the SIM: losing the SIM cancels it at its next result,
+    // though it writes to Local.
+    void lostSourceCancelsRun_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("move") << true;
+        QTest::newRow("copy") << false;
+    }
+
+    void lostSourceCancelsRun()
+    {
+        QFETCH(bool, move);
+        for (int i = 0; i < 6; ++i)
+            m_env.AddRecord(PB_MEM_SIM, {QStringLiteral("S%1").arg(i), QString::number(30 + i)});
+        QVERIFY(buildWindow());
+        clickNode(m_pWindow->m_pitemSimRoot);
+        selectAll();
+        bool bLost = false;
+        auto loseSim = [&]() {
+            if (!bLost) {
+                bLost = true;
+                CAddrBookUIService::instance()->Notify(579, 0, 0);
+            }
+        };
+        connect(&m_pWindow->m_threadOperation, &AddrBookThread::moveResult, this, loseSim);
+        connect(&m_pWindow->m_threadOperation, &AddrBookThread::addResult, this, loseSim);
+
+        if (move)
+            m_pWindow->OnClickMoveToLocal();
+        else
+            m_pWindow->OnClickCopyToLocal();
+        QVERIFY(waitForBatch());
+
+        QVERIFY(bLost);
+        QVERIFY(stored(PB_MEM_LOCAL).size() < 6);
+        QCOMPARE(int(stored(PB_MEM_SIM).size()), move ? 6 - int(stored(PB_MEM_LOCAL).size()) : 6);
+    }
+
     // Each Local contact becomes one SIM record per number (mobile, then business), the
     // name cut to what the SIM's name field holds; a SIM contact becomes one Local record
     // with the Local fields it has no caption for left empty.
@@ -578,6 +613,40 @@ private slots:
         QCOMPARE(m_pWindow->m_enCurrentMemory, enFrom);
         QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), 3 - iMoved);
         QCOMPARE(toSim ? m_pWindow->m_iSimUsed : m_pWindow->m_iLocalUsed, iMoved);
+    }
+
+    // Copying the contact the form shows ends with the summary: the form, with nothing
+    // typed, writes nothing and announces no edit.
+    void copyOfShownContactShowsSummary_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::newRow("SIM to Local") << int(PB_MEM_SIM);
+        QTest::newRow("Local to SIM") << int(PB_MEM_LOCAL);
+    }
+
+    void copyOfShownContactShowsSummary()
+    {
+        QFETCH(int, from);
+        const auto enFrom = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(from);
+        QVERIFY(m_env.AddRecord(enFrom, {"Anna", "111"}) > 0);
+        QVERIFY(buildWindow());
+        if (enFrom == PB_MEM_SIM)
+            clickNode(m_pWindow->m_pitemSimRoot);
+        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
+        QVERIFY(m_pWindow->m_pdlgContactForm->Editable());
+
+        if (enFrom == PB_MEM_SIM)
+            m_pWindow->OnClickCopyToLocal();
+        else
+            m_pWindow->OnClickCopyToSIM();
+        QVERIFY(waitForBatch());
+
+        QCOMPARE(informationTexts(),
+                 QStringList{T("IDS_COPY_COMPLETE") + " " + T("IDS_TOTAL_COUNT") + "1"
+                             + T("IDS_SUCCESS_COUNT") + "1"});
+        QVERIFY(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_EDITED).isEmpty());
+        QCOMPARE(int(stored(PB_MEM_SIM).size()), 1);
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 1);
     }
 
     // A Local contact with a business number becomes two SIM records; its source goes only
@@ -741,9 +810,16 @@ private slots:
             clickNode(m_pWindow->m_pitemSimRoot);
         QTreeWidgetItem* pitemTarget = ontoGroup ? groupNode("Club") : m_pWindow->m_pitemLocalRoot;
         QVERIFY(pitemTarget);
-        const auto pData = contactDrag(fromSim ? listSimIds : QList<int>{iLocalId});
+        showWindow();
+        if (pitemTarget->parent())
+            pitemTarget->parent()->setExpanded(true);
+        QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), fromSim ? int(listSimIds.size()) : 1);
+        Q_UNUSED(iLocalId);
 
-        dropOnto(pitemTarget, pData.get());
+        AddrBookTestDrag::DragRows(m_pWindow, 0, m_pWindow->m_ptableContacts->rowCount() - 1,
+                                   [&](const QMimeData* pData) {
+            AddrBookTestDrag::DropOnto(m_pWindow->m_ptreePhonebook, pitemTarget, pData);
+        });
         QVERIFY(waitForBatch());
 
         QCOMPARE(int(stored(PB_MEM_LOCAL).size()), local);
@@ -755,6 +831,88 @@ private slots:
         QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), pitemTarget);
         QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), ontoGroup ? inGroup : local);
         QCOMPARE(pitemTarget->text(0), ontoGroup ? QStringLiteral("Club") : T("IDS_LOCAL_PHONEBOOKUI"));
+    }
+
+    // However a drag of a Local contact over the SIM root ends without a drop there, the
+    // tree shows Local again and takes clicks again, and deleting the contact deletes it
+    // from Local, not the SIM record of the same id.
+    void dragEndingLeavesNoHover_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("left the tree") << "leave";
+        QTest::newRow("dropped back on the table") << "table";
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("refused drop") << "refused";
+    }
+
+    void dragEndingLeavesNoHover()
+    {
+        QFETCH(QString, ending);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"});
+        m_env.AddRecord(PB_MEM_SIM, {"Sam", "222"});
+        QVERIFY(buildWindow());
+        showWindow();
+        PBTreeWidget* ptree = m_pWindow->m_ptreePhonebook;
+        QTreeWidgetItem* pitemSim = m_pWindow->m_pitemSimRoot;
+        bool bHovered = false;
+
+        AddrBookTestDrag::DragRows(m_pWindow, 0, 0, [&](const QMimeData* pData) {
+            const QPoint pointSim = AddrBookTestDrag::CentreOf(ptree, pitemSim);
+            AddrBookTestDrag::Enter(ptree, pointSim, pData);
+            bHovered = AddrBookTestDrag::Move(ptree, pointSim, pData)
+                       && ptree->currentItem() == pitemSim && !ptree->m_bHandleSelection;
+            if (ending == "leave") {
+                AddrBookTestDrag::Leave(ptree);
+            } else if (ending == "table") {
+                AddrBookTestDrag::Leave(ptree);
+                QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, pData,
+                                Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(m_pWindow->m_ptableContacts->viewport(), &drop);
+            } else if (ending == "refused") {
+                // Below the last node: no node there.
+                AddrBookTestDrag::Drop(ptree, QPoint(5, ptree->height() - 5), pData);
+            }
+        });
+        QVERIFY(bHovered);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(ptree->m_bHandleSelection);
+        QVERIFY(!ptree->m_bDropPending);
+        QCOMPARE(ptree->currentItem(), m_pWindow->m_pitemLocalRoot);
+        QCOMPARE(ptree->m_pitemShown, m_pWindow->m_pitemLocalRoot);
+
+        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
+        m_pWindow->OnButtonClickedDeleteContact();
+        QVERIFY(waitForBatch());
+        QVERIFY(stored(PB_MEM_LOCAL).isEmpty());
+        QCOMPARE(stored(PB_MEM_SIM), Rows{padded(PB_MEM_SIM, {"Sam", "222"})});
+        QCOMPARE(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_DELETED), QStringList{"push 290 4 111"});
+
+        // A node chosen afterwards is shown.
+        ptree->setCurrentItem(pitemSim);
+        QVERIFY(waitForFill());
+        QCOMPARE(tableNames(), QStringList{"Sam"});
+    }
+
+    // Remove from group takes the group from the rows, even while the tree's current node
+    // is another one.
+    void removeFromGroupUsesTheRowsGroup()
+    {
+        const int iGroup = m_env.AddGroup("Club", 0);
+        const int iAnna = m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"});
+        AddrBookLogic::Instance()->AddAddrToGroup(PB_MEM_LOCAL, iAnna, iGroup);
+        QVERIFY(buildWindow());
+        clickNode(groupNode("Club"));
+        QCOMPARE(tableNames(), QStringList{"Anna"});
+        // As a drag hovering over the tree leaves it.
+        m_pWindow->m_ptreePhonebook->m_bHandleSelection = false;
+        m_pWindow->m_ptreePhonebook->setCurrentItem(m_pWindow->m_pitemSimRoot);
+        m_pWindow->m_ptreePhonebook->m_bHandleSelection = true;
+
+        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
+        m_pWindow->OnRemoveFromGroupClicked();
+        QVERIFY(waitForBatch());
+        QVERIFY(stored(PB_MEM_LOCAL, iGroup).isEmpty());
+        QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 1);
     }
 
     // The capacity rule: full at or above a known capacity, never with a negative one;
@@ -784,6 +942,23 @@ private slots:
             QVERIFY2(pAction, pszId);
             QCOMPARE(pAction->isEnabled(), allowed);
         }
+    }
+
+    // Every fill withdraws New contact (the toolbar, the menu entry and Import) until its
+    // end has checked the capacity; a click on New meanwhile makes nothing.
+    void newContactWithdrawnDuringFill()
+    {
+        m_env.AddRecord(PB_MEM_SIM, {"Sam", "222"});
+        QVERIFY(buildWindow());
+        const QList<bool> listOffered{true, true, true, true};
+        QCOMPARE(newContactOffered(), listOffered);
+
+        emit m_pWindow->m_ptreePhonebook->itemClicked(m_pWindow->m_pitemSimRoot, 0);
+        QCOMPARE(newContactOffered(), (QList<bool>{false, false, false, false}));
+        m_pWindow->OnButtonClickedNewContact();
+        QVERIFY(waitForFill());
+        QCOMPARE(int(stored(PB_MEM_SIM).size()), 1);
+        QCOMPARE(newContactOffered(), listOffered);
     }
 };
 

@@ -195,6 +195,28 @@ private:
         return logic()->AddRecord(PB_MEM_LOCAL, listValues, iId) == 0 ? iId : -1;
     }
 
+    // Leaves the contact the form shows (row 0 of Local) in one of the ways the window has.
+    void leaveEdit(const QString& strHow)
+    {
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        if (strHow == QLatin1String("selection"))
+            ptable->clearSelection();
+        else if (strHow == QLatin1String("extend"))
+            ptable->setRangeSelected(QTableWidgetSelectionRange(1, 0, 1, ptable->columnCount() - 1),
+                                     true);
+        else if (strHow == QLatin1String("other"))
+            selectRow(1);
+        else if (strHow == QLatin1String("language"))
+            QCOMPARE(service()->Notify(320, 0, 0), 0);
+        else if (strHow == QLatin1String("picture"))
+            emit form()->signalSaveImage();
+        else if (strHow == QLatin1String("node"))
+            m_pWindow->m_ptreePhonebook->setCurrentItem(m_pWindow->m_pitemSimRoot);
+        else
+            service()->Hide();
+        QVERIFY(waitForFill());
+    }
+
     // Selects a row as the user does; the right pane then shows its contact.
     void selectRow(int iRow)
     {
@@ -338,6 +360,8 @@ private slots:
     {
         QTest::addColumn<QString>("commit");
         QTest::newRow("selection cleared") << "selection";
+        QTest::newRow("second row added") << "extend";
+        QTest::newRow("another row chosen") << "other";
         QTest::newRow("language change") << "language";
         QTest::newRow("page hidden") << "hide";
         QTest::newRow("picture chosen") << "picture";
@@ -345,6 +369,7 @@ private slots:
     void editIsSavedAndAnnounced()
     {
         QFETCH(QString, commit);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Ben", "222"});
         QVERIFY(buildWindow());
         selectRow(0);
         AddrBookEditDlgProbe probe(*form());
@@ -352,14 +377,7 @@ private slots:
         const int iId = rowIds().value(0);
         probe.Mobile()->setText(QStringLiteral("999"));
 
-        if (commit == QLatin1String("selection"))
-            m_pWindow->m_ptableContacts->clearSelection();
-        else if (commit == QLatin1String("language"))
-            QCOMPARE(service()->Notify(320, 0, 0), 0);
-        else if (commit == QLatin1String("picture"))
-            emit form()->signalSaveImage();
-        else
-            service()->Hide();
+        leaveEdit(commit);
 
         QList<QString> listValues;
         QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listValues), 0);
@@ -393,25 +411,85 @@ private slots:
         QVERIFY(m_pWindow->m_ptableContacts->item(0, 0)->flags() & Qt::ItemIsEditable);
     }
 
-    void refusedEditLeavesTheRow()
+    // An edit that cannot be saved, because the form refuses a value or the phonebook
+    // refuses the contact, is not announced and stays in the form, typed values and all,
+    // on its row; once it can be saved, leaving saves it.
+    void refusedEditStaysInTheForm_data()
     {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("phonebookRefuses"); // else the value is too long
+        QTest::newRow("selection cleared") << "selection" << false;
+        QTest::newRow("second row added") << "extend" << false;
+        QTest::newRow("another row chosen") << "other" << false;
+        QTest::newRow("another row, phonebook refuses") << "other" << true;
+        QTest::newRow("language change") << "language" << false;
+        QTest::newRow("page hidden, phonebook refuses") << "hide" << true;
+        QTest::newRow("another node chosen") << "node" << false;
+    }
+    void refusedEditStaysInTheForm()
+    {
+        QFETCH(QString, leave);
+        QFETCH(bool, phonebookRefuses);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Ben", "222"});
         QVERIFY(buildWindow());
         selectRow(0);
         AddrBookEditDlgProbe probe(*form());
         const int iId = rowIds().value(0);
         const int iMobile = fieldIndex(PB_MEM_LOCAL, "mobile");
-        // Longer than the field allows: the form refuses to save.
+        const QString strTyped = phonebookRefuses ? QStringLiteral("999") : QString(200, QLatin1Char('1'));
+        if (phonebookRefuses)
+            QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UpdateAddrRec", 1, -1), 0);
         probe.Mobile()->setMaxLength(1000);
-        probe.Mobile()->setText(QString(200, QLatin1Char('1')));
-        m_pWindow->commitPendingEdit(true);
+        probe.Mobile()->setText(strTyped);
+
+        leaveEdit(leave);
 
         QList<QString> listValues;
         QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listValues), 0);
         QCOMPARE(listValues.value(iMobile), QStringLiteral("111"));
-        QCOMPARE(cellText(0, 0), QStringLiteral("Anna"));
         QCOMPARE(cellText(0, iMobile), QStringLiteral("111"));
         QCOMPARE(m_notify.Take(), QStringList());
-        QVERIFY(!m_listBoxes.isEmpty());
+        QCOMPARE(m_listBoxes.size(), 1);
+        QVERIFY(form()->Editable());
+        QCOMPARE(probe.Mobile()->text(), strTyped);
+        QCOMPARE(form()->GetNewRecordInfo().m_iID, iId);
+        if (leave != QLatin1String("language") && leave != QLatin1String("hide")) {
+            // Kept on its row, or on its node.
+            QCOMPARE(m_pWindow->m_iEditedRow, 0);
+            QCOMPARE(m_pWindow->tableSelectionStatus(), ADDRBOOK_STATUS_SINGLE_ROW);
+            QCOMPARE(m_pWindow->m_ptableContacts->currentRow(), 0);
+            QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), m_pWindow->m_pitemLocalRoot);
+        }
+
+        // Leaving again with the same values asks nothing more; with a value that can be
+        // saved, the edit is saved and announced.
+        leaveEdit(leave);
+        QCOMPARE(m_listBoxes.size(), 1);
+        KRVO_Sim_ClearFaults();
+        probe.Mobile()->setText(QStringLiteral("777"));
+        leaveEdit(leave);
+        QList<QString> listSaved;
+        QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listSaved), 0);
+        QCOMPARE(listSaved.value(iMobile), QStringLiteral("777"));
+        QCOMPARE(m_notify.Take(), QStringList{"289 4 777"});
+    }
+
+    // A form left without a change writes nothing and announces nothing.
+    void unchangedEditWritesNothing()
+    {
+        m_env.AddRecord(PB_MEM_LOCAL, {"Ben", "222"});
+        QVERIFY(buildWindow());
+        selectRow(0);
+        QVERIFY(form()->Editable());
+        m_pWindow->m_enOperation = ADDRBOOK_OPERATION_COPY;
+        // A write would fail and say so.
+        QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UpdateAddrRec", 1, -1), 0);
+        selectRow(1);
+        m_pWindow->m_ptableContacts->clearSelection();
+        QCOMPARE(m_listBoxes, QStringList());
+        QCOMPARE(m_notify.Take(), QStringList());
+        QCOMPARE(m_pWindow->m_enOperation, ADDRBOOK_OPERATION_COPY);
+        QVERIFY(!form()->Editable());
     }
 
     void serviceSavesANewContact_data()

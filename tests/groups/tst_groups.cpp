@@ -191,10 +191,13 @@ private slots:
         QTest::newRow("its own name") << "Work" << QString() << "Work" << "Work" << "Work" << "" << false;
         QTest::newRow("only blanks")
             << "Work" << "  " << "Work" << "Work" << "Work" << "IDS_GROUP_NAME_NULL" << false;
-        QTest::newRow("parenthesised tail stays on the caption")
-            << "Team (A)" << "Crew" << "Team " << "Crew(A)" << "Crew" << "" << true;
-        QTest::newRow("parenthesised tail, unchanged")
-            << "Team (A)" << QString() << "Team " << "Team (A)" << "Team (A)" << "" << false;
+        // Parentheses belong to the name: it is edited and stored whole.
+        QTest::newRow("parentheses, new ones typed")
+            << "Team (A)" << "Team (B)" << "Team (A)" << "Team (B)" << "Team (B)" << "" << true;
+        QTest::newRow("parentheses typed away")
+            << "Team (A)" << "Crew" << "Team (A)" << "Crew" << "Crew" << "" << true;
+        QTest::newRow("parentheses, unchanged")
+            << "Team (A)" << QString() << "Team (A)" << "Team (A)" << "Team (A)" << "" << false;
     }
 
     void rename()
@@ -210,6 +213,8 @@ private slots:
         QTreeWidgetItem* pitem = node(caption);
         QVERIFY(pitem);
         m_ptree->setCurrentItem(pitem);
+        // The group's own reading is over before the phonebook's use is counted.
+        QVERIFY(AddrBookGroupsTestEnv::WaitForFill(m_pWindow));
         m_ptree->OnShortKeyRenameGroup();
 
         QLineEdit* pEditor = editorOf(pitem);
@@ -270,12 +275,20 @@ private slots:
 
         m_ptree->OnShortKeyDelGroup();
 
-        QCOMPARE(m_env.m_listMessages.size(), 1);
+        // The question, and an error box when the phonebook kept the group.
+        QCOMPARE(m_env.m_listMessages.size(), phonebookFails ? 2 : 1);
         const MessageBoxCall call = m_env.m_listMessages.first();
         QCOMPARE(call.icon, QMessageBox::Question);
         QCOMPARE(call.caption, text("IDS_PROMPT_CAPTION"));
         QCOMPARE(call.text, text("IDS_DELETE_GROUP"));
         QCOMPARE(call.buttons, QStringList({"IDS_OK", "IDS_CANCEL"}));
+        if (phonebookFails) {
+            const MessageBoxCall error = m_env.m_listMessages.at(1);
+            QCOMPARE(error.icon, QMessageBox::Critical);
+            QCOMPARE(error.caption, text("IDS_ERROR_CAPTION"));
+            QCOMPARE(error.text, text("IDS_DELETE_GROUP_FAILED"));
+            QCOMPARE(error.buttons, QStringList({"IDS_OK"}));
+        }
         KRVO_Sim_ClearFaults();
 
         const QMultiMap<QString, int> mapGroups = AddrBookGroupsTestEnv::StoredGroups();

@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "AddrBookGroupsTestEnv.h"
+#include "AddrBookTestDrag.h"
 #include "PBTreeWidget.h"
 #include "TreeDelegate.h"
+#include "TableRowData.h"
 #include "TreeNodeData.h"
 
 class TestAddrBookGroups : public QObject
@@ -59,14 +61,6 @@ private:
                  : strName == "Family" ? pitemFamily : nullptr;
         }
     };
-
-    static std::unique_ptr<QMimeData> contactDrag(const QByteArray& baIds)
-    {
-        auto pData = std::make_unique<QMimeData>();
-        pData->setData("Text/stringids", baIds);
-        pData->setData("Text/colordata", QVariant(QColor(Qt::transparent)).toByteArray());
-        return pData;
-    }
 
     bool buildWindow()
     {
@@ -248,7 +242,7 @@ private slots:
         QCOMPARE(pLineEdit->maximumWidth(), maximumWidth);
     }
 
-    // The window shows Local; a contact drag hovers over a node.
+    // The window shows Local; a contact drag from its table hovers over a node.
     void dragOverNode_data()
     {
         QTest::addColumn<QString>("target");
@@ -275,24 +269,41 @@ private slots:
         QVERIFY(buildWindow());
         QTreeWidgetItem* pitemLocal = m_pWindow->GetLocalRoot();
         QCOMPARE(m_ptree->m_pitemShown, pitemLocal);
-        const auto pData = contactDrag("12-117-1");
-
         windowNode("Family")->setExpanded(true);
-        QVERIFY(sendDragEnter(pData.get()));
-        if (!capacityRead) {
-            m_ptree->m_iCacheSimCapacity = -1;
-            m_ptree->m_iCacheSimUsed = -1;
-        }
-        QCOMPARE(sendDragMove(centreOf(windowNode(target)), pData.get()), accepted);
 
-        QCOMPARE(m_ptree->currentItem(), accepted ? windowNode(target) : pitemLocal);
-        QCOMPARE(m_ptree->m_bHandleSelection, !accepted);
-        QVERIFY(!m_ptree->m_bDropPending);
-        // The window keeps showing Local while the drag hovers.
-        QCOMPARE(m_pWindow->m_pitemLastClicked, pitemLocal);
+        bool bEntered = false;
+        bool bAccepted = false;
+        QTreeWidgetItem* pitemCurrent = nullptr;
+        bool bHandleSelection = false;
+        bool bDropPending = true;
+        QTreeWidgetItem* pitemLastClicked = nullptr;
+        AddrBookTestDrag::DragRows(m_pWindow, 0, 0, [&](const QMimeData* pData) {
+            bEntered = sendDragEnter(pData);
+            if (!capacityRead) {
+                m_ptree->m_iCacheSimCapacity = -1;
+                m_ptree->m_iCacheSimUsed = -1;
+            }
+            bAccepted = sendDragMove(centreOf(windowNode(target)), pData);
+            pitemCurrent = m_ptree->currentItem();
+            bHandleSelection = m_ptree->m_bHandleSelection;
+            bDropPending = m_ptree->m_bDropPending;
+            pitemLastClicked = m_pWindow->m_pitemLastClicked;
+        });
+
+        QVERIFY(bEntered);
+        QCOMPARE(bAccepted, accepted);
+        QCOMPARE(pitemCurrent, accepted ? windowNode(target) : pitemLocal);
+        QCOMPARE(bHandleSelection, !accepted);
+        QVERIFY(!bDropPending);
+        // The window keeps showing Local while the drag hovers, and after it ended.
+        QCOMPARE(pitemLastClicked, pitemLocal);
+        QCOMPARE(m_ptree->currentItem(), pitemLocal);
+        QVERIFY(m_ptree->m_bHandleSelection);
     }
 
-    void dragOfOtherDataIsRefused_data()
+    // The tree takes part only in drags of the window's own table: data from elsewhere,
+    // even in the table's formats, is refused.
+    void foreignDragIsRefused_data()
     {
         QTest::addColumn<QByteArray>("ids");
         QTest::addColumn<bool>("withColour");
@@ -300,9 +311,10 @@ private slots:
         QTest::newRow("no formats") << QByteArray() << false;
         QTest::newRow("no colour") << QByteArray("12-1") << false;
         QTest::newRow("ids without the end mark") << QByteArray("12-117") << true;
+        QTest::newRow("the table's formats") << QByteArray("12-1") << true;
     }
 
-    void dragOfOtherDataIsRefused()
+    void foreignDragIsRefused()
     {
         QFETCH(QByteArray, ids);
         QFETCH(bool, withColour);
@@ -312,26 +324,45 @@ private slots:
         if (!ids.isEmpty())
             data.setData("Text/stringids", ids);
         if (withColour)
-            data.setData("Text/colordata", "#00000000");
+            data.setData("Text/colordata", QVariant(QColor(Qt::transparent)).toByteArray());
+        QSignalSpy spyEntered(m_ptree, &QTreeWidget::itemEntered);
         QVERIFY(!sendDragEnter(&data));
+        QVERIFY(!sendDragMove(centreOf(m_pWindow->GetSimRoot()), &data));
+        sendDrop(centreOf(m_pWindow->GetSimRoot()), &data, Qt::NoModifier);
+        QVERIFY(!m_ptree->m_bDropPending);
+        QVERIFY(m_ptree->m_listDroppedIds.isEmpty());
+        QCOMPARE(spyEntered.count(), 0);
+        QCOMPARE(m_ptree->currentItem(), m_pWindow->GetLocalRoot());
     }
 
     // As far as the window goes without its copy handling: the drop is recorded and
-    // announced with the target as the tree's current node.
+    // announced with the target as the tree's current node; ids that are not all record
+    // ids refuse the whole drop.
     void dropOnNode_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::addColumn<QByteArray>("ids");
+        QTest::addColumn<QByteArray>("ids"); // null: the ids the table gave
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QStringList>("droppedIds");
+        QTest::addColumn<QStringList>("droppedIds"); // empty: refused
         QTest::addColumn<bool>("ctrl");
 
-        QTest::newRow("two contacts onto the SIM")
-            << "SIM" << QByteArray("12-117-1") << int(Qt::NoModifier) << QStringList{"12", "17"} << false;
+        const QByteArray baAsGiven;
+        QTest::newRow("the dragged contact onto the SIM")
+            << "SIM" << baAsGiven << int(Qt::NoModifier) << QStringList{"anna"} << false;
         QTest::newRow("with Ctrl onto a group")
-            << "Family" << QByteArray("3-1") << int(Qt::ControlModifier) << QStringList{"3"} << true;
+            << "Family" << baAsGiven << int(Qt::ControlModifier) << QStringList{"anna"} << true;
+        QTest::newRow("two contacts")
+            << "SIM" << QByteArray("12-117-1") << int(Qt::NoModifier) << QStringList{"12", "17"} << false;
         QTest::newRow("text ends at its zero byte")
             << "SIM" << QByteArray("4-1\0" "99-1", 8) << int(Qt::NoModifier) << QStringList{"4"} << false;
+        QTest::newRow("not a number") << "SIM" << QByteArray("4-1x7-1") << int(Qt::NoModifier)
+                                      << QStringList{} << false;
+        QTest::newRow("zero") << "SIM" << QByteArray("4-10-1") << int(Qt::NoModifier)
+                              << QStringList{} << false;
+        QTest::newRow("too large") << "SIM" << QByteArray("99999999999-1") << int(Qt::NoModifier)
+                                   << QStringList{} << false;
+        QTest::newRow("blank inside") << "SIM" << QByteArray("4 -1") << int(Qt::NoModifier)
+                                      << QStringList{} << false;
     }
 
     void dropOnNode()
@@ -342,14 +373,29 @@ private slots:
         QFETCH(QStringList, droppedIds);
         QFETCH(bool, ctrl);
         QVERIFY(buildWindow());
+        const QString strAnna =
+            QString::number(GetTableRowData(m_pWindow->GetContactTable()->item(0, 0))->iRecordId);
+        droppedIds.replaceInStrings("anna", strAnna);
         QTreeWidgetItem* pitemTarget = windowNode(target);
-        const auto pData = contactDrag(ids);
         QSignalSpy spyEntered(m_ptree, &QTreeWidget::itemEntered);
 
-        QVERIFY(sendDragEnter(pData.get()));
-        QVERIFY(sendDragMove(centreOf(pitemTarget), pData.get()));
-        sendDrop(centreOf(pitemTarget), pData.get(), Qt::KeyboardModifiers(modifiers));
+        AddrBookTestDrag::DragRows(m_pWindow, 0, 0, [&](const QMimeData* pData) {
+            if (!ids.isNull())
+                const_cast<QMimeData*>(pData)->setData("Text/stringids", ids);
+            QVERIFY(sendDragEnter(pData));
+            QVERIFY(sendDragMove(centreOf(pitemTarget), pData));
+            sendDrop(centreOf(pitemTarget), pData, Qt::KeyboardModifiers(modifiers));
+        });
 
+        if (droppedIds.isEmpty()) {
+            QVERIFY(!m_ptree->m_bDropPending);
+            QVERIFY(m_ptree->m_listDroppedIds.isEmpty());
+            QCOMPARE(spyEntered.count(), 0);
+            // The hover ended with the refused drop: the node shown is current again.
+            QVERIFY(m_ptree->m_bHandleSelection);
+            QCOMPARE(m_ptree->currentItem(), m_pWindow->GetLocalRoot());
+            return;
+        }
         QVERIFY(m_ptree->m_bDropPending);
         QCOMPARE(QStringList(m_ptree->m_listDroppedIds), droppedIds);
         QCOMPARE(m_ptree->m_bCtrlAtDrop, ctrl);
@@ -357,16 +403,19 @@ private slots:
         QCOMPARE(m_ptree->m_iShownGroupId, ADDRBOOK_GROUP_NONE);
         QCOMPARE(spyEntered.count(), 1);
         QCOMPARE(spyEntered.first().at(0).value<QTreeWidgetItem*>(), pitemTarget);
+        // The drop is completed by the window; the end of the drag leaves it pending.
+        QCOMPARE(m_ptree->currentItem(), pitemTarget);
     }
 
     void dropOnFullRootIsRefused()
     {
         fillSim();
         QVERIFY(buildWindow());
-        const auto pData = contactDrag("12-1");
         QSignalSpy spyEntered(m_ptree, &QTreeWidget::itemEntered);
-        QVERIFY(sendDragEnter(pData.get()));
-        sendDrop(centreOf(m_pWindow->GetSimRoot()), pData.get(), Qt::NoModifier);
+        AddrBookTestDrag::DragRows(m_pWindow, 0, 0, [&](const QMimeData* pData) {
+            QVERIFY(sendDragEnter(pData));
+            sendDrop(centreOf(m_pWindow->GetSimRoot()), pData, Qt::NoModifier);
+        });
         QVERIFY(!m_ptree->m_bDropPending);
         QCOMPARE(spyEntered.count(), 0);
         QCOMPARE(m_ptree->currentItem(), m_pWindow->GetLocalRoot());

@@ -322,6 +322,9 @@ private slots:
             << QStringList{"http://name.example", "see http://remark.example"}
             << QStringList{"http://remark.example"};
         QTest::newRow("line feed") << "Fay" << "one\ntwo" << QStringList{"two"} << QStringList{};
+        QTest::newRow("entities are text") << "Tom &amp; Jerry" << "R&amp;D"
+                                           << QStringList{"Tom &amp; Jerry", "R&amp;D"}
+                                           << QStringList{};
     }
 
     void previewMarkup()
@@ -359,13 +362,13 @@ private slots:
     }
 
     // The inline name editor's text reaches the form without double quotes; the form's edit
-    // is saved when the selection moves to no row and dropped when it grows to two rows.
+    // is saved when the selection moves to no row and when it grows to two rows.
     void formEditSavedOrDropped_data()
     {
         QTest::addColumn<bool>("extend");
         QTest::addColumn<QString>("stored");
         QTest::newRow("selection cleared: saved") << false << "Annie";
-        QTest::newRow("second row added: dropped") << true << "Anna";
+        QTest::newRow("second row added: saved") << true << "Annie";
     }
 
     void formEditSavedOrDropped()

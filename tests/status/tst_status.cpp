@@ -609,8 +609,13 @@ private slots:
                                                       : m_pWindow->m_pitemNvRoot;
         QVERIFY(isEnabled(pitem));
         QVERIFY(m_pWindow->isNodePresentInTree(pitem));
-        // The caption is the bare name again.
-        QCOMPARE(pitem->text(0), AddrBookUICommon::GetNodeText(enMemory));
+        // The caption is the name with the node's fill level.
+        int iCapacity = -1;
+        int iUsed = -1;
+        const int iResult = AddrBookLogic::Instance()->GetAddrCapacity(enMemory, iCapacity, iUsed);
+        QCOMPARE(pitem->text(0), AddrBookDlg::NodeCaption(AddrBookUICommon::GetNodeText(enMemory),
+                                                          iResult, iCapacity, iUsed));
+        QVERIFY(pitem->text(0).endsWith(")"));
         QVERIFY(m_notify.Take().contains(memory == PB_MEM_SIM ? "broadcast 291 1 0"
                                                               : "broadcast 292 1 0"));
         QVERIFY(simFlagMatchesTree());
@@ -724,25 +729,35 @@ private slots:
         QVERIFY(!m_pWindow->IsSimConnected());
         QVERIFY(m_pWindow->isSimorDeviceNodeExist());
 
-        // The SIM node does not come back; the card's does, with the next look at the
-        // card's memories.
+        // Both come back with the next look at the card's memories: the SIM node in its
+        // place before Local, the card's after it.
+        PBTreeWidget* ptree = m_pWindow->m_ptreePhonebook;
         KRVO_Sim_FireEvent(KRVO_CHANNEL_PB, KRVO_EVENT_PBM_EVENT_SIM_READY);
         QVERIFY(settle());
-        QVERIFY(!m_pWindow->m_pitemSimRoot);
-        QVERIFY(m_pWindow->isNodePresentInTree(m_pWindow->m_pitemNvRoot));
-        QCOMPARE(m_pWindow->m_ptreePhonebook->topLevelItemCount(), 2);
-        QCOMPARE(m_notify.Take(), QStringList{"broadcast 292 1 0"});
+        QCOMPARE(m_notify.Take(), (QStringList{"broadcast 291 1 0", "broadcast 292 1 0"}));
+        QCOMPARE(service()->Notify(578, 0, 0), 0);
+        QVERIFY(settle());
         KRVO_Sim_FireEvent(KRVO_CHANNEL_PB, KRVO_EVENT_PBM_EVENT_NV_READY);
         QVERIFY(settle());
-        QCOMPARE(m_notify.Take(), QStringList{});
+        QCOMPARE(ptree->topLevelItemCount(), 3);
+        QCOMPARE(ptree->topLevelItem(0), m_pWindow->m_pitemSimRoot);
+        QCOMPARE(ptree->topLevelItem(1), m_pWindow->m_pitemLocalRoot);
+        QCOMPARE(ptree->topLevelItem(2), m_pWindow->m_pitemNvRoot);
+        QVERIFY(isEnabled(m_pWindow->m_pitemSimRoot));
+        QVERIFY(m_pWindow->IsSimConnected());
+        verifyLocalShown();
+        clickNode(m_pWindow->m_pitemSimRoot);
+        QCOMPARE(tableNames(), QStringList{"Sim1"});
         clickNode(m_pWindow->m_pitemNvRoot);
         QCOMPARE(tableNames(), QStringList{"Card1"});
         clickNode(m_pWindow->m_pitemLocalRoot);
         QCOMPARE(tableNames(), QStringList{"Local1"});
 
-        // A second change finds nothing left to remove.
+        // A second change removes both again.
+        m_notify.Take();
         QCOMPARE(service()->Notify(4101, 0, 0), 0);
-        QCOMPARE(m_notify.Take(), QStringList{"broadcast 292 0 0"});
+        QCOMPARE(m_notify.Take(), (QStringList{"broadcast 291 0 0", "broadcast 292 0 0"}));
+        QVERIFY(!m_pWindow->m_pitemSimRoot);
     }
 
     void sendCallFollowNetworkAndRadio_data()

@@ -147,9 +147,15 @@ private slots:
         QCOMPARE(pitemLocal, m_pWindow->m_pitemLocalRoot);
         QCOMPARE(pitemNv, m_pWindow->m_pitemNvRoot);
 
+        // The SIM and card nodes show their fill level, and keep it on every repaint.
+        const QString strSimCaption = AddrBookUICommon::GetNodeText(PB_MEM_SIM) + "(0/250)";
+        const QString strNvCaption = Change::tr("IDS_NV", "AddrBookUIPlugin") + nvCounts;
         QCOMPARE(pitemLocal->text(0), Change::tr("IDS_LOCAL_PHONEBOOKUI", "AddrBookUIPlugin"));
-        QCOMPARE(pitemSim->text(0), AddrBookUICommon::GetNodeText(PB_MEM_SIM));
-        QCOMPARE(pitemNv->text(0), Change::tr("IDS_NV", "AddrBookUIPlugin") + nvCounts);
+        QCOMPARE(pitemSim->text(0), strSimCaption);
+        QCOMPARE(pitemNv->text(0), strNvCaption);
+        m_pWindow->rePaintTree();
+        QCOMPARE(pitemSim->text(0), strSimCaption);
+        QCOMPARE(pitemNv->text(0), strNvCaption);
 
         QVERIFY(pitemLocal->isExpanded());
         QVERIFY(!pitemSim->isExpanded());

@@ -75,6 +75,10 @@
         <source>IDS_DELETE_GROUP</source>
         <translation>هل تريد حذف المجموعة المحددة؟ تبقى جهات الاتصال الخاصة بها في دفتر الهاتف المحلي.</translation>
     </message>
+    <message id="IDS_DELETE_GROUP_FAILED">
+        <source>IDS_DELETE_GROUP_FAILED</source>
+        <translation>تعذر حذف المجموعة.</translation>
+    </message>
     <message id="IDS_GROUP_NAME_NULL">
         <source>IDS_GROUP_NAME_NULL</source>
         <translation>الرجاء إدخال اسم المجموعة.</translation>

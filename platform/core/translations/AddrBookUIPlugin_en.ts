@@ -75,6 +75,10 @@
         <source>IDS_DELETE_GROUP</source>
         <translation>Delete the selected group? Its contacts stay in the Local phonebook.</translation>
     </message>
+    <message id="IDS_DELETE_GROUP_FAILED">
+        <source>IDS_DELETE_GROUP_FAILED</source>
+        <translation>The group could not be deleted.</translation>
+    </message>
     <message id="IDS_GROUP_NAME_NULL">
         <source>IDS_GROUP_NAME_NULL</source>
         <translation>Please enter a group name.</translation>
