@@ -147,7 +147,7 @@ public:
     void setTreeData(quintptr key, int iSortColumn, bool bSortedByUser, Qt::SortOrder enOrder,
                      QTreeWidgetItem* pitem);
     void setLocalText();
-    void setNodeText(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY enType, bool bWithCounts);
+    void setNodeText(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY enType);
     void updateNodes();
     void updateGroupInfoInTree(QTreeWidgetItem* pitem, AddrBookGroup* pGroup,
                                _KRVO_EN_PHONEBOOK_MEMORY enType, quintptr key);

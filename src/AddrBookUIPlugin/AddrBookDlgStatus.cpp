@@ -188,7 +188,7 @@ void AddrBookDlg::OnAddrBookSimReady()
 {
     ADDRBOOK_LOG_SCOPE();
     updateDeviceAndSimNode(true);
-    setNodeText(m_pitemSimRoot, PB_MEM_SIM, true);
+    setNodeText(m_pitemSimRoot, PB_MEM_SIM);
     m_pitemLastClicked = nullptr;
     if (isCurrentNode(m_pitemSimRoot))
         OnTreeClicked(m_pitemSimRoot);
@@ -199,7 +199,7 @@ void AddrBookDlg::OnAddrBookDeviceReady()
     ADDRBOOK_LOG_SCOPE();
     if (!m_pitemNvRoot)
         updateDeviceAndSimNode(true);
-    setNodeText(m_pitemNvRoot, PB_MEM_ME, true);
+    setNodeText(m_pitemNvRoot, PB_MEM_ME);
     m_pitemLastClicked = nullptr;
     if (isCurrentNode(m_pitemNvRoot))
         OnTreeClicked(m_pitemNvRoot);

@@ -137,7 +137,7 @@ void AddrBookDlg::createSimRoot(int iIndex)
     m_pitemSimRoot->setFlags(m_pitemSimRoot->flags() & ~Qt::ItemIsEnabled);
     m_bSimConnected = false;
     setTreeData(PB_MEM_SIM, 0, false, Qt::AscendingOrder, m_pitemSimRoot);
-    setNodeText(m_pitemSimRoot, PB_MEM_SIM, true);
+    setNodeText(m_pitemSimRoot, PB_MEM_SIM);
 }
 
 // A SIM root removed by a system-mode change comes back in its place: before Local when
@@ -183,7 +183,7 @@ void AddrBookDlg::addTreeNode(QTreeWidgetItem** ppitem, _KRVO_EN_PHONEBOOK_MEMOR
     }
     QTreeWidgetItem* pitem = new QTreeWidgetItem(m_ptreePhonebook);
     *ppitem = pitem;
-    setNodeText(pitem, enType, true);
+    setNodeText(pitem, enType);
     pitem->setExpanded(true);
     QIcon icon;
     getImageIconFromFile(QString::fromLatin1(ICON_STRIP), ICON_FRAME_NV, icon);
@@ -276,8 +276,7 @@ QString AddrBookDlg::NodeCaption(const QString& strName, int iResult, int iCapac
     return strName + QStringLiteral("(%1/%2)").arg(std::max(iUsed, 0)).arg(iCapacity);
 }
 
-void AddrBookDlg::setNodeText(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY enType,
-                              bool bWithCounts)
+void AddrBookDlg::setNodeText(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY enType)
 {
     if (!pitem)
         return;
@@ -285,16 +284,13 @@ void AddrBookDlg::setNodeText(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY 
         ADDRBOOK_ARG_NULL();
         return;
     }
-    QString strText = AddrBookUICommon::GetNodeText(enType);
-    if (bWithCounts) {
-        // The logic may leave both unwritten; they are shown only after a successful read.
-        int iCapacity = -1;
-        int iUsed = -1;
-        const int iResult = m_pLogic->GetAddrCapacity(enType, iCapacity, iUsed);
-        strText = NodeCaption(strText, iResult, iCapacity, iUsed);
-        if (m_bRightToLeft)
-            CommonUtils::ParanthesisCorrectionForHeAndAr(strText);
-    }
+    // The logic may leave both unwritten; they are shown only after a successful read.
+    int iCapacity = -1;
+    int iUsed = -1;
+    const int iResult = m_pLogic->GetAddrCapacity(enType, iCapacity, iUsed);
+    QString strText = NodeCaption(AddrBookUICommon::GetNodeText(enType), iResult, iCapacity, iUsed);
+    if (m_bRightToLeft)
+        CommonUtils::ParanthesisCorrectionForHeAndAr(strText);
     pitem->setText(0, strText);
     setTreeColumnWidth(pitem);
 }
@@ -302,9 +298,9 @@ void AddrBookDlg::setNodeText(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY 
 void AddrBookDlg::updateNodes()
 {
     if (isNodePresentInTree(m_pitemSimRoot))
-        setNodeText(m_pitemSimRoot, PB_MEM_SIM, true);
+        setNodeText(m_pitemSimRoot, PB_MEM_SIM);
     if (isNodePresentInTree(m_pitemNvRoot))
-        setNodeText(m_pitemNvRoot, PB_MEM_ME, true);
+        setNodeText(m_pitemNvRoot, PB_MEM_ME);
 }
 
 void AddrBookDlg::updateGroupInfoInTree(QTreeWidgetItem* pitem, AddrBookGroup* pGroup,
