@@ -14,7 +14,6 @@
 // Every process runs with the host's default logging, its stderr thrown away.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLoggingCategory>
@@ -32,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "AddrBookBenchSupport.h"
 #include "AddrBookDlg.h"
 #include "AddrBookFieldMapDlg.h"
 #include "AddrBookSelectContactsDlg.h"
@@ -44,26 +44,14 @@
 
 namespace {
 
-constexpr int REPEATS = 5;
+using AddrBookBenchSupport::median;
+using AddrBookBenchSupport::peakResidentMb;
+using AddrBookBenchSupport::REPEATS;
+using AddrBookBenchSupport::timeMs;
 
 std::u16string utf16(const std::string& strText)
 {
     return std::u16string(strText.begin(), strText.end());
-}
-
-double median(std::vector<double> listValues)
-{
-    std::sort(listValues.begin(), listValues.end());
-    return listValues.empty() ? 0 : listValues[listValues.size() / 2];
-}
-
-template <typename Work>
-double timeMs(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 // Runs the event loop until done() holds (checked every millisecond).
@@ -80,18 +68,6 @@ void spinUntil(const std::function<bool()>& done)
     });
     timerCheck.start();
     loop.exec();
-}
-
-double peakResidentMb()
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
 }
 
 // ---- Phonebook content, written through the raw SDK ------------------------------------
@@ -609,10 +585,8 @@ int rowPicker()
 int runRow(const QString& strRow)
 {
     QTemporaryDir dir;
-    if (!dir.isValid())
+    if (!AddrBookBenchSupport::useDataFolder(dir))
         return 1;
-    qputenv("ADDRBOOK_HOST_DATA_DIR", QDir(dir.path()).filePath("host").toUtf8());
-    KRVO_Sim_SetDataDirectory(QDir(dir.path()).filePath("sdk").toUtf8().constData());
     if (strRow.startsWith(QLatin1String("fill-")))
         return rowFill(strRow.mid(5).toInt());
     if (strRow == QLatin1String("logging"))
@@ -695,8 +669,7 @@ int runTable(const QString& strProgram)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    AddrBookBenchSupport::useOffscreenByDefault();
     QStringList listArgs;
     for (int i = 1; i < argc; ++i)
         listArgs.append(QString::fromLocal8Bit(argv[i]));

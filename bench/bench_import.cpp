@@ -9,48 +9,34 @@
 // exits with 1 when a target is missed.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "AddrBookBenchSupport.h"
 #include "AddrBookDlg.h"
 #include "AddrBookLogic.h"
 #include "AddrBookUIService.h"
 #include "krvo_sdk.h"
-#include "krvo_sim_control.h"
 
 namespace {
+
+using AddrBookBenchSupport::median;
+using AddrBookBenchSupport::peakResidentMb;
+using AddrBookBenchSupport::REPEATS;
+using AddrBookBenchSupport::timeMs;
+using AddrBookBenchSupport::useDataFolder;
 
 constexpr int NAME_LENGTH = 1000000;
 constexpr int SIM_NAME_BYTES = 14;
 constexpr qint64 FILE_SIZE = 16 * 1024 * 1024;
-constexpr int REPEATS = 5;
 constexpr double CUT_TARGET_MS = 50;
 constexpr double HEADER_TARGET_MS = 100;
 constexpr double IMPORT_TARGET_MB = 400;
-
-double peakResidentMb()
-{
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-double median(std::vector<double> listValues)
-{
-    std::sort(listValues.begin(), listValues.end());
-    return listValues[listValues.size() / 2];
-}
 
 // A file of the shape a desktop address book exports, just under 16 MiB.
 bool writeLargeCsv(const QString& strPath, int& iRows)
@@ -77,30 +63,18 @@ QString largeCsvPath(const QTemporaryDir& dir)
     return QDir(dir.path()).filePath(QStringLiteral("large.csv"));
 }
 
-bool setUpSdk(const QTemporaryDir& dir)
-{
-    if (!dir.isValid())
-        return false;
-    qputenv("ADDRBOOK_HOST_DATA_DIR", QDir(dir.path()).filePath("host").toUtf8());
-    KRVO_Sim_SetDataDirectory(QDir(dir.path()).filePath("sdk").toUtf8().constData());
-    return true;
-}
-
 int runCut()
 {
     QTemporaryDir dir;
-    if (!setUpSdk(dir))
+    if (!useDataFolder(dir))
         return 1;
     AddrBookLogic* pLogic = AddrBookLogic::Instance();
     const QString strName(NAME_LENGTH, QChar(u'a'));
     std::vector<double> listMs;
     QString strCut;
-    for (int i = 0; i < REPEATS; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        pLogic->GetFieldString(strCut, strName, SIM_NAME_BYTES, PB_MEM_SIM);
-        listMs.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    for (int i = 0; i < REPEATS; ++i)
+        listMs.push_back(
+            timeMs([&]() { pLogic->GetFieldString(strCut, strName, SIM_NAME_BYTES, PB_MEM_SIM); }));
     const double dMs = median(listMs);
     std::printf("  (a) cut a %d-character name to %d SIM bytes: %8.2f ms  (kept %d characters; target <= %.0f ms)\n",
                 NAME_LENGTH, SIM_NAME_BYTES, dMs, int(strCut.length()), CUT_TARGET_MS);
@@ -112,7 +86,7 @@ int runHeader()
 {
     QTemporaryDir dir;
     int iRows = 0;
-    if (!setUpSdk(dir) || !writeLargeCsv(largeCsvPath(dir), iRows))
+    if (!useDataFolder(dir) || !writeLargeCsv(largeCsvPath(dir), iRows))
         return 1;
     CAddrBookUIService* pService = CAddrBookUIService::instance();
     AddrBookDlg* pWindow = pService ? pService->GetWindow() : nullptr;
@@ -120,12 +94,9 @@ int runHeader()
         return 1;
     std::vector<double> listMs;
     QList<QString> listNames;
-    for (int i = 0; i < REPEATS; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        pWindow->getFileFieldDescription(largeCsvPath(dir), listNames);
-        listMs.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    for (int i = 0; i < REPEATS; ++i)
+        listMs.push_back(
+            timeMs([&]() { pWindow->getFileFieldDescription(largeCsvPath(dir), listNames); }));
     const double dMs = median(listMs);
     std::printf("  (b) header of a %.1f MiB file:                 %8.2f ms  (%d names; target <= %.0f ms)\n",
                 QFileInfo(largeCsvPath(dir)).size() / 1048576.0, dMs, int(listNames.size()),
@@ -140,16 +111,16 @@ int runImport()
 {
     QTemporaryDir dir;
     int iRows = 0;
-    if (!setUpSdk(dir) || !writeLargeCsv(largeCsvPath(dir), iRows))
+    if (!useDataFolder(dir) || !writeLargeCsv(largeCsvPath(dir), iRows))
         return 1;
     const double dBeforeMb = peakResidentMb();
     AddrBookLogic* pLogic = AddrBookLogic::Instance();
     const QList<int> listMap{0, 1, 2, -1, 3, 4, -1};
     QList<AddrBookRecord> listRecords;
-    QElapsedTimer timer;
-    timer.start();
-    const int iResult = pLogic->ImportFromFile(largeCsvPath(dir), listMap, listRecords, PB_MEM_LOCAL);
-    const double dMs = timer.nsecsElapsed() / 1e6;
+    int iResult = -1;
+    const double dMs = timeMs([&]() {
+        iResult = pLogic->ImportFromFile(largeCsvPath(dir), listMap, listRecords, PB_MEM_LOCAL);
+    });
     const double dPeakMb = peakResidentMb();
     std::printf("  (c) import of %d rows:                       %8.0f ms  peak %.0f MB (before %.0f MB; target < %.0f MB)\n",
                 iRows, dMs, dPeakMb, dBeforeMb, IMPORT_TARGET_MB);
@@ -160,8 +131,7 @@ int runImport()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    AddrBookBenchSupport::useOffscreenByDefault();
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
 
     const QString strMode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
