@@ -12,7 +12,7 @@ bool HostCallPlugin::Call(const QString& number, int type)
     const QString strNumber = number.trimmed();
     if (strNumber.isEmpty())
         return false;
-    qDebug("%s call stand-in: calling \"%s\" (type %d)", qUtf8Printable(m_strKind),
+    qInfo("%s call stand-in: calling \"%s\" (type %d)", qUtf8Printable(m_strKind),
            qUtf8Printable(strNumber), type);
     auto* pwindow = new HostCallWindow(m_strKind, strNumber);
     pwindow->show();

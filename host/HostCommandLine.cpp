@@ -19,8 +19,8 @@ HostCommandLine HostCommandLine::Parse(const QCoreApplication& app)
     parser.addOption(screenshot);
     const QCommandLineOption debugLog(
         QStringList{QStringLiteral("debug-log")},
-        QStringLiteral("Writes the address book's debug lines to stderr (as QT_LOGGING_RULES="
-                       "\"addrbook.debug=true\" does)."));
+        QStringLiteral("Writes the address book's and the core library's debug lines to stderr "
+                       "(as QT_LOGGING_RULES=\"addrbook.debug=true;hostcore.debug=true\" does)."));
     parser.addOption(debugLog);
     parser.process(app);
 

@@ -18,7 +18,7 @@ QString HostDataFolder::Prepare()
     if (strUpdateInfo.isEmpty() || !QDir().mkpath(strUpdateInfo))
         qWarning("the update agent's folder %s could not be made", qUtf8Printable(strUpdateInfo));
     seedDefaultSettings();
-    qDebug("host data folder: %s, device folder: %s", qUtf8Printable(strDataFolder),
+    qInfo("host data folder: %s, device folder: %s", qUtf8Printable(strDataFolder),
            qUtf8Printable(DeviceFolder()));
     return strDataFolder;
 }

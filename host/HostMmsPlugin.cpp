@@ -16,7 +16,7 @@ int HostMmsPlugin::GetLastError()
 
 void HostMmsPlugin::SendMMS(QString recipients)
 {
-    qDebug("MMS stand-in: recipients \"%s\"", qUtf8Printable(recipients));
+    qInfo("MMS stand-in: recipients \"%s\"", qUtf8Printable(recipients));
     auto* pwindow = new HostComposeWindow(QStringLiteral("MMS"), m_fnPicker);
     pwindow->SetRecipients(recipients);
     pwindow->show();

@@ -7,7 +7,7 @@ HostSmsPlugin::HostSmsPlugin(HostComposeWindow::NumberPicker picker, QObject* pa
 
 void HostSmsPlugin::SendSMS(QString recipients, QString text, QWidget* parent)
 {
-    qDebug("SMS stand-in: recipients \"%s\", %d characters of text", qUtf8Printable(recipients),
+    qInfo("SMS stand-in: recipients \"%s\", %d characters of text", qUtf8Printable(recipients),
            int(text.size()));
     auto* pwindow = new HostComposeWindow(QStringLiteral("SMS"), m_fnPicker, parent);
     pwindow->SetRecipients(recipients);

@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     const HostCommandLine commandLine = HostCommandLine::Parse(app);
     // QT_LOGGING_RULES, when set, still has the last word.
     if (commandLine.m_bDebugLog)
-        QLoggingCategory::setFilterRules(QStringLiteral("addrbook.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("addrbook.debug=true\nhostcore.debug=true"));
 
     // Before the first SDK call: the simulated device reads its folder once.
     HostDataFolder::Prepare();

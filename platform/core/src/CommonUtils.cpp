@@ -1,4 +1,5 @@
 #include "CommonUtils.h"
+#include "HostCoreLog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -99,7 +100,8 @@ bool CommonUtils::MakeCall(const QString& number, int type)
         return false;
     }
     const bool placed = voiceCall->Call(number, type);
-    qDebug("CommonUtils::MakeCall: %s type=%d placed=%d", qUtf8Printable(number), type, placed);
+    qCDebug(lcHostCore, "CommonUtils::MakeCall: %s type=%d placed=%d", qUtf8Printable(number), type,
+            placed);
     return placed;
 }
 

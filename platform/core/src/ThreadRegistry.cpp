@@ -1,4 +1,5 @@
 #include "CommonUtils.h"
+#include "HostCoreLog.h"
 
 #include <atomic>
 
@@ -39,8 +40,8 @@ void CommonUtils::ThreadCountInc(const QString& function, const QString& file)
     ThreadRegistry& reg = registry();
     QMutexLocker locker(&reg.mutex);
     ++reg.count;
-    qDebug("ThreadCountInc: %s: %s: count=%d", qUtf8Printable(file), qUtf8Printable(function),
-           reg.count);
+    qCDebug(lcHostCore, "ThreadCountInc: %s: %s: count=%d", qUtf8Printable(file),
+            qUtf8Printable(function), reg.count);
 }
 
 void CommonUtils::ThreadCountDec(const QString& function, const QString& file)
@@ -53,8 +54,8 @@ void CommonUtils::ThreadCountDec(const QString& function, const QString& file)
         return;
     }
     --reg.count;
-    qDebug("ThreadCountDec: %s: %s: count=%d", qUtf8Printable(file), qUtf8Printable(function),
-           reg.count);
+    qCDebug(lcHostCore, "ThreadCountDec: %s: %s: count=%d", qUtf8Printable(file),
+            qUtf8Printable(function), reg.count);
     if (reg.count == 0) {
         reg.allStopped.wakeAll();
     }

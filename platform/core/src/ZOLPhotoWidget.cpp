@@ -1,4 +1,5 @@
 #include "ZOLPhotoWidget.h"
+#include "HostCoreLog.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,7 +28,7 @@ bool ZOLPhotoWidget::SetPixmap(const QString& path)
         if (!image.isNull()) {
             m_pixmap = QPixmap::fromImage(image);
         } else {
-            qDebug("ZOLPhotoWidget: cannot read picture %s", qUtf8Printable(path));
+            qCDebug(lcHostCore, "ZOLPhotoWidget: cannot read picture %s", qUtf8Printable(path));
         }
     }
     update();

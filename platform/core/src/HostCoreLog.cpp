@@ -1,0 +1,3 @@
+#include "HostCoreLog.h"
+
+Q_LOGGING_CATEGORY(lcHostCore, "hostcore", QtWarningMsg)
