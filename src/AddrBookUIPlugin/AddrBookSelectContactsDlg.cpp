@@ -591,16 +591,45 @@ void AddrBookSelectContactsDlg::setTreeColumnWidth(QTreeWidgetItem* pnode)
     if (!m_pTreeMetrics || m_fontMeasured != m_ptree->font()) {
         m_fontMeasured = m_ptree->font();
         m_pTreeMetrics = std::make_unique<QFontMetrics>(m_fontMeasured);
+        m_hashCharAdvance.clear();
     }
-    const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : *m_pTreeMetrics;
     const QString strText = pnode->text(0);
     int iDepth = 0;
     for (QTreeWidgetItem* p = pnode->parent(); p; p = p->parent())
         ++iDepth;
-    const int iNeeded = metrics.horizontalAdvance(strText) + strText.length()
-        + m_ptree->indentation() * (iDepth + 1);
-    if (m_ptree->columnWidth(0) < iNeeded)
+    const int iFixed = strText.length() + m_ptree->indentation() * (iDepth + 1);
+    const int iWidth = m_ptree->columnWidth(0);
+    // Shaping a text is costly; most nodes of a load are narrower than the column already,
+    // which a bound from the characters' own advances shows without shaping.
+    if (!font.isValid()) {
+        const int iBound = boundOfAdvance(strText);
+        if (iBound >= 0 && iBound + iFixed <= iWidth)
+            return;
+    }
+    const QFontMetrics metrics = font.isValid() ? QFontMetrics(font.value<QFont>()) : *m_pTreeMetrics;
+    const int iNeeded = metrics.horizontalAdvance(strText) + iFixed;
+    if (iWidth < iNeeded)
         m_ptree->setColumnWidth(0, iNeeded);
+}
+
+// An upper bound of the text's width in the tree's font: the sum of its characters' advances
+// with room for kerning. Only for characters below the combining marks, which are drawn one
+// glyph each; -1 for any other text, which is measured exactly.
+int AddrBookSelectContactsDlg::boundOfAdvance(const QString& strText)
+{
+    constexpr char16_t FIRST_SHAPED = 0x0300;
+    constexpr int KERNING_ROOM = 2;
+    int iBound = KERNING_ROOM;
+    for (const QChar ch : strText) {
+        const char16_t code = ch.unicode();
+        if (code >= FIRST_SHAPED)
+            return -1;
+        auto it = m_hashCharAdvance.constFind(code);
+        if (it == m_hashCharAdvance.constEnd())
+            it = m_hashCharAdvance.insert(code, m_pTreeMetrics->horizontalAdvance(ch));
+        iBound += it.value() + KERNING_ROOM;
+    }
+    return iBound;
 }
 
 AddrBookSelectContactsDlg::GroupIndex*

@@ -146,6 +146,7 @@ private:
     void setNodeProperties(QTreeWidgetItem* pnode, QString strText, bool bShowCount, int iCount,
                            QVariant data);
     void setTreeColumnWidth(QTreeWidgetItem* pnode);
+    int boundOfAdvance(const QString& strText);
     int recordCount(_KRVO_EN_PHONEBOOK_MEMORY enType) const;
     bool isHiddenMultiModeCard() const;
     bool readMemoryList(QList<unsigned short>& listMemories) const;
@@ -211,6 +212,8 @@ private:
     // The tree's font metrics, for the column width, and the font they were made from.
     std::unique_ptr<QFontMetrics> m_pTreeMetrics;
     QFont m_fontMeasured;
+    // Advances of single characters in the tree's font, for the cheap width bound.
+    QHash<char16_t, int> m_hashCharAdvance;
     AddrBookThread* m_pgroupReader;
     AddrBookThread* m_psimReader;
     AddrBookThread* m_pdeviceReader;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 #include "AddrBookPickerTestEnv.h"
 #include "AddrBookSelectContactsDlg.h"
@@ -25,6 +26,8 @@ private slots:
 
     void treeAfterLoading();
     void groupsBeforeTheirParents();
+    void columnFitsTheWidestNode_data();
+    void columnFitsTheWidestNode();
     void checksFollowGroupsAndContacts_data();
     void checksFollowGroupsAndContacts();
     void addRemoveAndResult();
@@ -166,6 +169,41 @@ void TestPicker::treeAfterLoading()
     QCOMPARE(AddrBookPickerTestEnv::Find<QComboBox>("AddrBookUIPlugin_selectContacts_comboNumberType")
                  ->itemText(0),
              m_strMobile);
+}
+
+// Column 0 grows for every node as it comes, however its text is measured, so no node's
+// text is cut at the column's edge.
+void TestPicker::columnFitsTheWidestNode_data()
+{
+    QTest::addColumn<QString>("strName");
+    QTest::newRow("latin") << QStringLiteral("Maximilian Alexander von Habsburg-Lothringen");
+    QTest::newRow("accented") << QStringLiteral("Zo\u00eb \u00c5ngstr\u00f6m-\u010capek \u00d8verg\u00e5rd Wimmelfeld");
+    QTest::newRow("arabic") << QStringLiteral("\u0639\u0628\u062f \u0627\u0644\u0631\u062d\u0645\u0646 \u0628\u0646 \u0645\u062d\u0645\u062f \u0627\u0644\u062d\u0633\u064a\u0646\u064a \u0627\u0644\u0647\u0627\u0634\u0645\u064a \u0627\u0644\u0642\u0631\u0634\u064a");
+}
+
+void TestPicker::columnFitsTheWidestNode()
+{
+    QFETCH(QString, strName);
+    addBaseContacts();
+    QVERIFY(AddrBookPickerTestEnv::AddRecord(PB_MEM_LOCAL, {strName, "123"}) > 0);
+    open(true);
+    QTreeWidget* ptree = AddrBookPickerTestEnv::Tree();
+    QVERIFY(ptree);
+    QVERIFY(QTest::qWaitFor(
+        [&]() { return !ptree->findItems(strName, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(); },
+        10000));
+    QTest::qWait(50);
+
+    const QFontMetrics metrics(ptree->font());
+    for (QTreeWidgetItemIterator it(ptree); *it; ++it) {
+        int iDepth = 0;
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            ++iDepth;
+        const QString strText = (*it)->text(0);
+        QVERIFY2(ptree->columnWidth(0)
+                     >= metrics.horizontalAdvance(strText) + ptree->indentation() * (iDepth + 1),
+                 qPrintable(strText));
+    }
 }
 
 // Groups moved under groups made after them come before their parents in the list: each
