@@ -146,9 +146,10 @@ private:
     void setMobileIndex(int iMobileIndex);
     void dropSimProfileUnlessFor(int iSimType);
     void dropSimProfile();
-    int walkRecordSet(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecordSet,
-                      const vecfield& listFields, bool bCodeNames,
+    int walkRecordSet(void* hRecordSet, const vecfield& listFields,
                       QList<AddrBookRecord>& listRecords);
+    void cutNamesToCoding(_KRVO_EN_PHONEBOOK_MEMORY enType, const vecfield& listFields,
+                          QList<AddrBookRecord>& listRecords);
     int importRecordSet(const char* pszSdkName, int iSdkResult, void* hRecordSet,
                         QList<AddrBookRecord>& listRecords, _KRVO_EN_PHONEBOOK_MEMORY enType);
     bool isFieldMapForProfile(const QList<int>& listFieldMap, _KRVO_EN_PHONEBOOK_MEMORY enType);

@@ -93,7 +93,9 @@ int AddrBookLogic::importRecordSet(const char* pszSdkName, int iSdkResult, void*
     }
     vecfield listFields;
     GetAllFields(listFields, enType);
+    // Cleaned first: a control character alone would make a name cost double on the SIM.
     cleanImportedValues(listFields, listRecords);
+    cutNamesToCoding(enType, listFields, listRecords);
     return 0;
 }
 

@@ -79,26 +79,33 @@ int AddrBookLogic::WalkRecordSet(void* hRecordSet, const vecfield& listFields,
     return 0;
 }
 
-int AddrBookLogic::walkRecordSet(_KRVO_EN_PHONEBOOK_MEMORY enType, void* hRecordSet,
-                                 const vecfield& listFields, bool bCodeNames,
+int AddrBookLogic::walkRecordSet(void* hRecordSet, const vecfield& listFields,
                                  QList<AddrBookRecord>& listRecords)
 {
     if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveFirst, hRecordSet) != 0)
         return 1;
     const auto fnAppend = [&](AddrBookRecord&& record) {
-        if (bCodeNames) {
-            for (int i = 0; i < listFields.size(); ++i) {
-                if (listFields.at(i).m_strKey.compare(QLatin1String("Name"), Qt::CaseInsensitive))
-                    continue;
-                QString strCut;
-                GetFieldString(strCut, record.m_listData.at(i), listFields.at(i).m_iMaxLen, enType);
-                record.m_listData[i] = strCut;
-            }
-        }
         listRecords.append(std::move(record));
         return true;
     };
     return WalkRecordSet(hRecordSet, listFields, []() { return true; }, fnAppend) == 0 ? 0 : 1;
+}
+
+// SIM and card names are cut to what the memory's name coding holds.
+void AddrBookLogic::cutNamesToCoding(_KRVO_EN_PHONEBOOK_MEMORY enType, const vecfield& listFields,
+                                     QList<AddrBookRecord>& listRecords)
+{
+    if (enType != PB_MEM_SIM && enType != PB_MEM_ME)
+        return;
+    for (AddrBookRecord& record : listRecords) {
+        for (int i = 0; i < listFields.size() && i < record.m_listData.size(); ++i) {
+            if (listFields.at(i).m_strKey.compare(QLatin1String("Name"), Qt::CaseInsensitive))
+                continue;
+            QString strCut;
+            GetFieldString(strCut, record.m_listData.at(i), listFields.at(i).m_iMaxLen, enType);
+            record.m_listData[i] = strCut;
+        }
+    }
 }
 
 int AddrBookLogic::GetRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId,
@@ -155,7 +162,7 @@ int AddrBookLogic::GetRecordInGroup(QList<AddrBookRecord>& listRecords,
 
     listRecords.clear();
     ADDRBOOK_TRANSACTION(transaction, enType);
-    return walkRecordSet(enType, recordSet.Get(), listFields, false, listRecords);
+    return walkRecordSet(recordSet.Get(), listFields, listRecords);
 }
 
 int AddrBookLogic::getRecordInRoot(QList<AddrBookRecord>& listRecords,
@@ -234,8 +241,7 @@ int AddrBookLogic::getRecordsFromRecList(_KRVO_EN_PHONEBOOK_MEMORY enType, void*
     }
 
     ADDRBOOK_TRANSACTION(transaction, enType);
-    const bool bCodeNames = (enType == PB_MEM_SIM || enType == PB_MEM_ME);
-    return walkRecordSet(enType, hRecordSet, listFields, bCodeNames, listRecords);
+    return walkRecordSet(hRecordSet, listFields, listRecords);
 }
 
 bool AddrBookLogic::numberMatches(const QString& strStored, const QString& strNumber)

@@ -56,9 +56,19 @@ private slots:
         QCOMPARE(m_pLogic->AddRecord(PB_MEM_LOCAL, listRecords.at(0).m_listData, iId), 1);
     }
 
+    // A name is cut to the SIM's coding after its control characters are gone, which would
+    // otherwise code the whole name in two bytes a character.
+    void importIntoTheSimCutsNamesToTheCoding_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("long name") << QByteArray("abcdefghijklmnopqrst");
+        QTest::newRow("control character in it") << QByteArray("abcdefghij\x01klmnopqrst");
+    }
+
     void importIntoTheSimCutsNamesToTheCoding()
     {
-        const QString strPath = writeCsv("Name,Phone\r\nabcdefghijklmnopqrst,112\r\n");
+        QFETCH(QByteArray, name);
+        const QString strPath = writeCsv("Name,Phone\r\n" + name + ",112\r\n");
         QList<AddrBookRecord> listRecords;
         QCOMPARE(m_pLogic->ImportFromFile(strPath, {0, 1}, listRecords, PB_MEM_SIM), 0);
         QCOMPARE(listRecords.size(), 1);
