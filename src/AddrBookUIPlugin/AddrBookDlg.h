@@ -470,6 +470,7 @@ private:
     int m_iSucceededRowCount;
     int m_iCurrentGroupId;
     bool m_bOperationRunning;
+    bool m_bCommittingEdit = false;
     AddrBookThread m_threadOperation;
     AddrBookThread* m_pReadThread;
     AddrBookThread* m_pOldReadThread;

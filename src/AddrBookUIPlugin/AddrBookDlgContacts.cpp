@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTableWidgetItem>
+#include <QScopedValueRollback>
 
 #include "AddrBookEditDlg.h"
 #include "AddrBookLog.h"
@@ -72,6 +73,11 @@ bool AddrBookDlg::commitPendingEdit(bool bLeaveReadOnly)
 {
     if (!m_pdlgContactForm || !m_pdlgContactForm->Editable())
         return true;
+    // The form's error box runs an event loop: a fill ending or a selection changing there
+    // must not save the same edit a second time, nor count it as saved.
+    if (m_bCommittingEdit)
+        return false;
+    const QScopedValueRollback<bool> committing(m_bCommittingEdit, true);
     if (formHasChanges()) {
         const QList<QString> listEdited = m_pdlgContactForm->EditedValues();
         // The same values failed a moment ago and the user was told: not tried again until
@@ -125,7 +131,9 @@ void AddrBookDlg::OnButtonClickedNewContact()
         ADDRBOOK_ARG_NULL();
         return;
     }
-    commitPendingEdit(false);
+    // An edit that cannot be saved stays in the form; no new contact replaces it.
+    if (!commitPendingEdit(false))
+        return;
 
     m_enOperation = ADDRBOOK_OPERATION_ADD;
     // The form joins a new Local contact to the group it was built for; the contact

@@ -90,6 +90,9 @@ void AddrBookDlg::UpdateTableRecords(QTreeWidgetItem* item)
         delete m_ptablePrevious;
         m_ptablePrevious = m_ptableContacts;
         m_ptablePrevious->setParent(nullptr);
+        // Its rows go at the next rebuild; that must not look like a selection change of the
+        // table shown then. Its drag signals stay: a drag it started may still be running.
+        disconnect(m_ptablePrevious, &QTableWidget::itemSelectionChanged, this, nullptr);
         m_ptableContacts = nullptr;
         createNewTable();
         createNewRightPane();

@@ -221,7 +221,7 @@ bool PBTreeWidget::ParseDroppedIds(const QString& strIds, QList<QString>& listId
         }
         listIds.append(QString::number(iId));
     }
-    return true;
+    return !listIds.isEmpty();
 }
 
 void PBTreeWidget::EndDragHover()

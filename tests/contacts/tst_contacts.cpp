@@ -212,6 +212,8 @@ private:
             emit form()->signalSaveImage();
         else if (strHow == QLatin1String("node"))
             m_pWindow->m_ptreePhonebook->setCurrentItem(m_pWindow->m_pitemSimRoot);
+        else if (strHow == QLatin1String("new"))
+            m_pWindow->OnButtonClickedNewContact();
         else
             service()->Hide();
         QVERIFY(waitForFill());
@@ -425,6 +427,7 @@ private slots:
         QTest::newRow("language change") << "language" << false;
         QTest::newRow("page hidden, phonebook refuses") << "hide" << true;
         QTest::newRow("another node chosen") << "node" << false;
+        QTest::newRow("new contact") << "new" << false;
     }
     void refusedEditStaysInTheForm()
     {

@@ -363,6 +363,8 @@ private slots:
                                    << QStringList{} << false;
         QTest::newRow("blank inside") << "SIM" << QByteArray("4 -1") << int(Qt::NoModifier)
                                       << QStringList{} << false;
+        QTest::newRow("separators only") << "SIM" << QByteArray("-1-1") << int(Qt::NoModifier)
+                                         << QStringList{} << false;
     }
 
     void dropOnNode()
