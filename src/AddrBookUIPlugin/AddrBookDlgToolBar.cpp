@@ -250,6 +250,9 @@ void AddrBookDlg::OnTextEdited(const QString& strText)
 {
     if (!strText.isEmpty() && strText.contains(m_strSearchText)) {
         updateTable(strText);
+        // Rows a running fill has still to deliver are matched as they come.
+        if (m_bFillRunning)
+            m_enReadOperation = ADDRBOOK_OPERATION_SEARCH_TABLE;
     } else if (m_ptreePhonebook) {
         // A repeated click on the node would otherwise skip the rebuild.
         m_pitemLastClicked = nullptr;

@@ -742,6 +742,26 @@ private slots:
         QCOMPARE(tableNames().size(), 4);
     }
 
+    // Text typed while the table still fills filters the rows still to come as well.
+    void searchDuringFillFiltersLaterRows()
+    {
+        for (int i = 0; i < 300; ++i) {
+            m_env.AddRecord(PB_MEM_LOCAL, {QStringLiteral("Anna %1").arg(i), "100"});
+            m_env.AddRecord(PB_MEM_LOCAL, {QStringLiteral("Ben %1").arg(i), "200"});
+        }
+        QVERIFY(buildWindow());
+        m_pWindow->showSearchBox();
+        m_pWindow->m_pitemLastClicked = nullptr;
+        m_pWindow->UpdateTableRecords(m_pWindow->m_pitemLocalRoot);
+        QVERIFY(m_pWindow->m_bFillRunning);
+        QTest::keyClicks(m_pWindow->m_pSearchEdit, "an");
+        QVERIFY(waitForFill());
+        const QStringList listNames = tableNames();
+        QCOMPARE(listNames.size(), 300);
+        for (const QString& strName : listNames)
+            QVERIFY2(strName.startsWith(QLatin1String("Anna")), qPrintable(strName));
+    }
+
     // Every cell frees its own row record, whichever way the cells go (LeakSanitizer tells);
     // the cells left keep naming their records.
     void cellsFreeTheirRecords_data()
