@@ -181,6 +181,7 @@ public:
     // Selection and preview (AddrBookDlgSelection.cpp)
     ADDRBOOK_ENABLE_STATUS tableSelectionStatus();
     _KRVO_EN_PHONEBOOK_MEMORY selectedRowsMemory() const;
+    void restoreShownNodeAfterDrop();
     int selectedRowsGroupId() const;
     void updateItemsSelectionChange();
     void constructPreview(int iRow, int iColumnCount, QString& strText, TableRowData* pData);

@@ -506,4 +506,23 @@ void AddrBookDlg::completeDrop()
     m_ptreePhonebook->m_bCtrlAtDrop = false;
     m_ptreePhonebook->m_bDropPending = false;
     m_ptreePhonebook->m_bHandleSelection = true;
+    // A drop that started no run (nothing could be read, no room, a run already going)
+    // ends as any other drag does: the node shown is current again and the tree knows it.
+    if (!m_bOperationRunning)
+        restoreShownNodeAfterDrop();
+}
+
+void AddrBookDlg::restoreShownNodeAfterDrop()
+{
+    m_pitemDropTarget = nullptr;
+    QTreeWidgetItem* pitemShown = m_ptreePhonebook->m_pitemShown;
+    if (GetTreeNodeData(pitemShown)) {
+        _KRVO_EN_PHONEBOOK_MEMORY enShown = PB_MEM_LOCAL;
+        int iShownGroup = 0;
+        int iParentId = 0;
+        getGroupAndParentIds(enShown, iShownGroup, iParentId, pitemShown);
+        m_ptreePhonebook->m_enShownMemory = enShown;
+        m_ptreePhonebook->m_iShownGroupId = iShownGroup;
+    }
+    m_ptreePhonebook->EndDragHover();
 }

@@ -843,6 +843,7 @@ private slots:
         QTest::newRow("dropped back on the table") << "table";
         QTest::newRow("cancelled") << "cancel";
         QTest::newRow("refused drop") << "refused";
+        QTest::newRow("dropped, but nothing could be read") << "unreadable";
     }
 
     void dragEndingLeavesNoHover()
@@ -871,10 +872,15 @@ private slots:
             } else if (ending == "refused") {
                 // Below the last node: no node there.
                 AddrBookTestDrag::Drop(ptree, QPoint(5, ptree->height() - 5), pData);
+            } else if (ending == "unreadable") {
+                KRVO_Sim_SetFault("KRVO_PBSrv_AddrRecord_GetValue", KRVO_ERR_FAILED, -1);
+                AddrBookTestDrag::Drop(ptree, pointSim, pData);
             }
         });
         QVERIFY(bHovered);
         QCoreApplication::sendPostedEvents();
+        KRVO_Sim_ClearFaults();
+        QCOMPARE(stored(PB_MEM_SIM).size(), 1);
         QVERIFY(ptree->m_bHandleSelection);
         QVERIFY(!ptree->m_bDropPending);
         QCOMPARE(ptree->currentItem(), m_pWindow->m_pitemLocalRoot);
