@@ -182,6 +182,7 @@ public:
     ADDRBOOK_ENABLE_STATUS tableSelectionStatus();
     _KRVO_EN_PHONEBOOK_MEMORY selectedRowsMemory() const;
     void restoreShownNodeAfterDrop();
+    void setShownMemoryFrom(QTreeWidgetItem* pitem);
     int selectedRowsGroupId() const;
     void updateItemsSelectionChange();
     void constructPreview(int iRow, int iColumnCount, QString& strText, TableRowData* pData);

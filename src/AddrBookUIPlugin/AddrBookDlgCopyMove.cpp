@@ -515,14 +515,6 @@ void AddrBookDlg::completeDrop()
 void AddrBookDlg::restoreShownNodeAfterDrop()
 {
     m_pitemDropTarget = nullptr;
-    QTreeWidgetItem* pitemShown = m_ptreePhonebook->m_pitemShown;
-    if (GetTreeNodeData(pitemShown)) {
-        _KRVO_EN_PHONEBOOK_MEMORY enShown = PB_MEM_LOCAL;
-        int iShownGroup = 0;
-        int iParentId = 0;
-        getGroupAndParentIds(enShown, iShownGroup, iParentId, pitemShown);
-        m_ptreePhonebook->m_enShownMemory = enShown;
-        m_ptreePhonebook->m_iShownGroupId = iShownGroup;
-    }
+    setShownMemoryFrom(m_ptreePhonebook->m_pitemShown);
     m_ptreePhonebook->EndDragHover();
 }

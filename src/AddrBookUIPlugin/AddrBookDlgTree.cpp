@@ -412,17 +412,8 @@ void AddrBookDlg::OnTreeClicked(QTreeWidgetItem* itemwidget)
     m_pitemLastClicked = itemwidget;
 
     if (m_ptreePhonebook) {
-        // From the clicked node: a click made by code has not made it current yet. A node
-        // without data leaves the shown memory as it is (it may be "none", no memory value).
-        QTreeWidgetItem* pitemData = itemwidget ? itemwidget : m_ptreePhonebook->currentItem();
-        if (GetTreeNodeData(pitemData)) {
-            _KRVO_EN_PHONEBOOK_MEMORY enShown = PB_MEM_LOCAL;
-            int iShownGroup = 0;
-            int iParentId = 0;
-            getGroupAndParentIds(enShown, iShownGroup, iParentId, pitemData);
-            m_ptreePhonebook->m_enShownMemory = enShown;
-            m_ptreePhonebook->m_iShownGroupId = iShownGroup;
-        }
+        // From the clicked node: a click made by code has not made it current yet.
+        setShownMemoryFrom(itemwidget ? itemwidget : m_ptreePhonebook->currentItem());
         m_ptreePhonebook->m_pitemShown = itemwidget;
     }
 
@@ -642,6 +633,20 @@ void AddrBookDlg::addNvNode()
     if (!m_pitemNvRoot)
         addTreeNode(&m_pitemNvRoot, PB_MEM_ME);
     hideMultiModeNode(m_pitemNvRoot);
+}
+
+// The tree learns the memory and group of the node shown, read from the node; a node without
+// data leaves them as they are (they may be "none", no memory value).
+void AddrBookDlg::setShownMemoryFrom(QTreeWidgetItem* pitem)
+{
+    if (!m_ptreePhonebook || !GetTreeNodeData(pitem))
+        return;
+    _KRVO_EN_PHONEBOOK_MEMORY enShown = PB_MEM_LOCAL;
+    int iShownGroup = 0;
+    int iParentId = 0;
+    getGroupAndParentIds(enShown, iShownGroup, iParentId, pitem);
+    m_ptreePhonebook->m_enShownMemory = enShown;
+    m_ptreePhonebook->m_iShownGroupId = iShownGroup;
 }
 
 void AddrBookDlg::hideMultiModeNode(QTreeWidgetItem* pitem)
