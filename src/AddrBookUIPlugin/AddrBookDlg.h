@@ -401,6 +401,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    friend class AddrBookWindowTestFixture;
     friend class TestAddrBookWindow;
     friend class AddrBookBench;
     friend class TestAddrBookGroups;

@@ -14,9 +14,8 @@
 #include "AddrBookEditDlg.h"
 #include "AddrBookTableWidget.h"
 #include "AddrBookTestDrag.h"
-#include "AddrBookTestRecorders.h"
 #include "AddrBookWaitingDlg.h"
-#include "AddrBookWindowTestEnv.h"
+#include "AddrBookWindowTestFixture.h"
 #include "Change.h"
 #include "HostInterfaceIds.h"
 #include "INotifyService.h"
@@ -26,68 +25,25 @@
 #include "ZOLEamilLineEdit.h"
 #include "ZOLNewContactLineEdit.h"
 
-// Records every message the address book sends, as "push 290 4 111".
-class RecordingNotifyService : public AddrBookTestNotifyRecorder
-{
-    Q_OBJECT
-    Q_INTERFACES(INotifyService)
-
-public:
-    void Push(unsigned int id, unsigned int param1, unsigned int param2) override
-    {
-        m_listMessages.append(QStringLiteral("push %1 %2 %3").arg(id).arg(param1).arg(param2));
-    }
-    QStringList Pushed(unsigned int id) const
-    {
-        const QString strPrefix = QStringLiteral("push %1 ").arg(id);
-        QStringList listFound;
-        for (const QString& strMessage : m_listMessages) {
-            if (strMessage.startsWith(strPrefix))
-                listFound.append(strMessage);
-        }
-        return listFound;
-    }
-};
+// Records every push the address book sends, as "push 290 4 111".
+using RecordingNotifyService = AddrBookTestNotifyService;
 
 using Rows = QList<QStringList>;
 
-class TestAddrBookBatch : public QObject
+class TestAddrBookBatch : public QObject, public AddrBookWindowTestFixture
 {
     Q_OBJECT
 
+public:
+    TestAddrBookBatch() : AddrBookWindowTestFixture(RecordingNotifyService::Pushes) {}
+
 private:
-    AddrBookWindowTestEnv m_env;
-    RecordingNotifyService m_notify;
-    AddrBookDlg* m_pWindow = nullptr;
     QList<MessageBoxCall> m_listBoxes;
     int m_iQuestionAnswer = QMessageBox::Ok;
 
     static QString T(const char* pszId)
     {
         return Change::tr(QString::fromLatin1(pszId), QStringLiteral("AddrBookUIPlugin"));
-    }
-
-    AddrBookDlg* buildWindow()
-    {
-        CAddrBookUIService* pService = CAddrBookUIService::instance();
-        if (!pService || !pService->GetWindow())
-            return nullptr;
-        m_pWindow = pService->GetWindow();
-        return waitForFill() ? m_pWindow : nullptr;
-    }
-
-    bool waitForFill()
-    {
-        QCoreApplication::sendPostedEvents();
-        QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
-        if (pReader && !QTest::qWaitFor([&]() { return !pReader || pReader->isFinished(); }, 10000))
-            return false;
-        // isFinished() turns true while the thread is still emitting finished(); wait() returns only
-        // once that is done, so the queued end of the fill is posted before it is delivered here.
-        if (pReader)
-            pReader->wait();
-        QCoreApplication::sendPostedEvents();
-        return true;
     }
 
     // Until the run's OnFinished has been handled and the node it re-reads is filled.
@@ -100,19 +56,6 @@ private:
         return waitForFill();
     }
 
-    void clickNode(QTreeWidgetItem* pitem)
-    {
-        emit m_pWindow->m_ptreePhonebook->itemClicked(pitem, 0);
-        waitForFill();
-    }
-
-    QTreeWidgetItem* groupNode(const QString& strName) const
-    {
-        const QList<QTreeWidgetItem*> listItems = m_pWindow->m_ptreePhonebook->findItems(
-            strName, Qt::MatchExactly | Qt::MatchRecursive);
-        return listItems.isEmpty() ? nullptr : listItems.first();
-    }
-
     void selectRows(int iTop, int iBottom)
     {
         AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
@@ -123,15 +66,6 @@ private:
     void selectAll()
     {
         selectRows(0, m_pWindow->m_ptableContacts->rowCount() - 1);
-    }
-
-    QStringList tableNames() const
-    {
-        QStringList listNames;
-        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
-        for (int r = 0; r < ptable->rowCount(); ++r)
-            listNames.append(ptable->item(r, 0) ? ptable->item(r, 0)->text() : QString());
-        return listNames;
     }
 
     // The stored records of a memory (or a Local group), each as its values, sorted.
@@ -180,15 +114,6 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
     }
 
-    bool toolEnabled(int iId) const
-    {
-        for (const ToolItem& item : m_pWindow->m_listToolItems) {
-            if (item.m_iId == iId && item.m_pButton)
-                return item.m_pButton->isEnabled();
-        }
-        return false;
-    }
-
     // New contact as the toolbar, the table menu and the import entry offer it.
     QList<bool> newContactOffered() const
     {
@@ -204,17 +129,13 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_env.SetUp());
-        QVERIFY(Startup::DefaultPluginContainer()->RegisterPlugin(
-            QString::fromLatin1(HostPluginId::NotifyService), &m_notify,
-            HostPluginFlags::NotifyService));
+        QVERIFY(setUpWindowTests());
+        QVERIFY(registerNotifyService());
     }
 
     void init()
     {
-        m_env.Reset();
-        m_pWindow = nullptr;
-        m_notify.m_listMessages.clear();
+        resetWindowTest();
         m_listBoxes.clear();
         m_iQuestionAnswer = QMessageBox::Ok;
         CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
@@ -226,7 +147,7 @@ private slots:
     void cleanup()
     {
         CommonUtils::SetMessageBoxHook({});
-        m_env.DestroyService();
+        endWindowTest();
     }
 
     // Rows 0-9 of Local with the numbers 100..109; the deleted ones are announced in the

@@ -26,7 +26,7 @@ inline void DestroyService()
 inline bool WaitForFill(AddrBookDlg* pWindow)
 {
     QPointer<AddrBookThread> pReader = pWindow->GetReadThread();
-    if (pReader && !QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
+    if (!QTest::qWaitFor([&]() { return !pReader || pReader->isFinished(); }, 10000))
         return false;
     // isFinished() turns true while the thread is still emitting finished(); wait() returns only
     // once that is done, so the queued end of the fill is posted before it is delivered here.
@@ -34,6 +34,15 @@ inline bool WaitForFill(AddrBookDlg* pWindow)
         pReader->wait();
     QCoreApplication::sendPostedEvents();
     return true;
+}
+
+// The window the phonebook service builds, once its first table fill has ended; nullptr
+// when there is none or the fill does not end.
+inline AddrBookDlg* BuildWindow()
+{
+    CAddrBookUIService* pService = CAddrBookUIService::instance();
+    AddrBookDlg* pWindow = pService ? pService->GetWindow() : nullptr;
+    return pWindow && WaitForFill(pWindow) ? pWindow : nullptr;
 }
 
 } // namespace AddrBookTestService

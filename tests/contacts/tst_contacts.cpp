@@ -14,9 +14,7 @@
 #include "AddrBookEditDlg.h"
 #include "AddrBookSelectContactsDlg.h"
 #include "AddrBookTableWidget.h"
-#include "AddrBookTestRecorders.h"
-#include "AddrBookTestService.h"
-#include "AddrBookWindowTestEnv.h"
+#include "AddrBookWindowTestFixture.h"
 #include "Change.h"
 #include "HostInterfaceIds.h"
 #include "ILayoutPlugin.h"
@@ -43,58 +41,30 @@ private:
 };
 
 // Records every push to the host's notify service as "288 4 5550123".
-class RecordingNotifyService : public AddrBookTestNotifyRecorder
-{
-    Q_OBJECT
-    Q_INTERFACES(INotifyService)
-
-public:
-    void Push(unsigned int id, unsigned int param1, unsigned int param2) override
-    {
-        m_listMessages.append(QStringLiteral("%1 %2 %3").arg(id).arg(param1).arg(param2));
-    }
-};
+using RecordingNotifyService = AddrBookTestNotifyService;
 
 // The main frame and the page switcher, writing what they were asked into one call list.
-class RecordingMainFrame : public QObject, public IMainFrameUIService, public ILayoutPlugin
+struct RecordingMainFrame
 {
-    Q_OBJECT
-    Q_INTERFACES(IMainFrameUIService ILayoutPlugin)
-
-public:
     QStringList m_listCalls;
-    void Release() override {}
-    int GetLastError() override { return 0; }
-    void ShowMainFrame() override { m_listCalls.append(QStringLiteral("main frame")); }
-    bool ShowPluginPage(const QString& pluginName) override
-    {
-        m_listCalls.append(QStringLiteral("page ") + pluginName);
-        return true;
-    }
+    AddrBookTestMainFrame m_frame{&m_listCalls};
+    AddrBookTestLayout m_layout{&m_listCalls};
 };
 
-class TestAddrBookContacts : public QObject
+class TestAddrBookContacts : public QObject, public AddrBookWindowTestFixture
 {
     Q_OBJECT
 
+public:
+    TestAddrBookContacts() : AddrBookWindowTestFixture(RecordingNotifyService::BarePushes) {}
+
 private:
-    AddrBookWindowTestEnv m_env;
-    RecordingNotifyService m_notify;
     RecordingMainFrame m_mainFrame;
-    AddrBookDlg* m_pWindow = nullptr;
     QStringList m_listBoxes;
     int m_iGroupId = -1;
 
     static CAddrBookUIService* service() { return CAddrBookUIService::instance(); }
     static AddrBookLogic* logic() { return AddrBookLogic::Instance(); }
-
-    bool buildWindow()
-    {
-        m_pWindow = service() ? service()->GetWindow() : nullptr;
-        return m_pWindow && waitForFill();
-    }
-
-    bool waitForFill() { return AddrBookTestService::WaitForFill(m_pWindow); }
 
     // Clicks a node and waits for its table; New contact is then allowed unless full.
     bool showNode(QTreeWidgetItem* pitem)
@@ -229,13 +199,12 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_env.SetUp());
+        QVERIFY(setUpWindowTests());
+        QVERIFY(registerNotifyService());
         QVERIFY(Startup::DefaultPluginContainer()->RegisterPlugin(
-            QString::fromLatin1(HostPluginId::NotifyService), &m_notify,
-            HostPluginFlags::NotifyService));
-        QVERIFY(Startup::DefaultPluginContainer()->RegisterPlugin(
-            QString::fromLatin1(HostPluginId::MainFrame), &m_mainFrame, HostPluginFlags::MainFrame));
-        CommonUtils::SetLayoutPlugin(&m_mainFrame);
+            QString::fromLatin1(HostPluginId::MainFrame), &m_mainFrame.m_frame,
+            HostPluginFlags::MainFrame));
+        CommonUtils::SetLayoutPlugin(&m_mainFrame.m_layout);
         CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
             m_listBoxes.append(call.text);
             return int(QMessageBox::Ok);
@@ -243,16 +212,14 @@ private slots:
     }
     void init()
     {
-        m_env.Reset();
-        m_pWindow = nullptr;
+        resetWindowTest();
         m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"});
         m_env.AddRecord(PB_MEM_SIM, {"Sim1", "222"});
         m_iGroupId = m_env.AddGroup("Family", 0);
-        m_notify.m_listMessages.clear();
         m_mainFrame.m_listCalls.clear();
         m_listBoxes.clear();
     }
-    void cleanup() { m_env.DestroyService(); }
+    void cleanup() { endWindowTest(); }
 
     void rightPaneShowsTheFormReadOnly()
     {

@@ -11,7 +11,7 @@
 
 #include "AddrBookEditDlg.h"
 #include "AddrBookLogic.h"
-#include "AddrBookTestFolders.h"
+#include "AddrBookLogicTestEnv.h"
 #include "AddrBookNewContactExtendDialog.h"
 #include "Change.h"
 #include "CommonUtils.h"
@@ -50,20 +50,13 @@ private:
     AddrBookEditDlg& m_form;
 };
 
-// A simulated device and host settings in a temporary folder, a fresh logic object (with
-// an empty profile cache) for every test, and message boxes answered with Ok and recorded.
-class AddrBookFormTestEnv
+// The logic tests' environment, and message boxes answered with Ok and recorded.
+class AddrBookFormTestEnv : public AddrBookLogicTestEnv
 {
 public:
-    bool SetUp()
-    {
-        return m_folders.SetUp();
-    }
-
     void Reset()
     {
-        AddrBookLogic::Destroy();
-        AddrBookTestFolders::ResetDevice();
+        AddrBookLogicTestEnv::Reset();
         m_listMessages.clear();
         CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
             m_listMessages.append(call);
@@ -74,8 +67,7 @@ public:
     void TearDown()
     {
         CommonUtils::SetMessageBoxHook({});
-        KRVO_Sim_ClearFaults();
-        AddrBookLogic::Destroy();
+        AddrBookLogicTestEnv::TearDown();
     }
 
     // A form built as the window builds its right pane: for Local, read-only, shown
@@ -130,25 +122,12 @@ public:
         return iUsed;
     }
 
-    static QString UserDataDirectory()
-    {
-        char16_t* pszPath = nullptr;
-        if (KRVO_GetUserDataDirectory(&pszPath) != KRVO_OK)
-            return QString();
-        const QString strPath = QString::fromUtf16(pszPath);
-        delete[] pszPath;
-        return strPath;
-    }
-
     static QString Tr(const char* pszId)
     {
         return Change::tr(QString::fromLatin1(pszId), QStringLiteral("AddrBookUIPlugin"));
     }
 
     QList<MessageBoxCall> m_listMessages;
-
-private:
-    AddrBookTestFolders m_folders;
 };
 
 #endif

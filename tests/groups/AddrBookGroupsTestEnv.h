@@ -55,29 +55,9 @@ public:
     static void DestroyService() { AddrBookTestService::DestroyService(); }
 
     // The window once its first table fill has ended.
-    static AddrBookDlg* BuildWindow()
-    {
-        CAddrBookUIService* pService = CAddrBookUIService::instance();
-        if (!pService || !pService->GetWindow())
-            return nullptr;
-        AddrBookDlg* pWindow = pService->GetWindow();
-        if (!WaitForFill(pWindow))
-            return nullptr;
-        return pWindow;
-    }
+    static AddrBookDlg* BuildWindow() { return AddrBookTestService::BuildWindow(); }
 
-    static bool WaitForFill(AddrBookDlg* pWindow)
-    {
-        QPointer<AddrBookThread> pReader = pWindow->GetReadThread();
-        if (!QTest::qWaitFor([&]() { return !pReader || pReader->isFinished(); }, 10000))
-            return false;
-        // isFinished() turns true while the thread is still emitting finished(); wait() returns only
-        // once that is done, so the queued end of the fill is posted before it is delivered here.
-        if (pReader)
-            pReader->wait();
-        QCoreApplication::sendPostedEvents();
-        return true;
-    }
+    static bool WaitForFill(AddrBookDlg* pWindow) { return AddrBookTestService::WaitForFill(pWindow); }
 
     static int AddRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, const QList<QString>& listValues)
     {

@@ -13,7 +13,7 @@
 #include "AddrBookEditDlg.h"
 #include "AddrBookFieldMapDlg.h"
 #include "AddrBookTableWidget.h"
-#include "AddrBookWindowTestEnv.h"
+#include "AddrBookWindowTestFixture.h"
 #include "PBTreeWidget.h"
 #include "ZOLEamilLineEdit.h"
 #include "ZOLNewContactLineEdit.h"
@@ -52,14 +52,12 @@ bool writeFile(const QString& strPath, const QByteArray& content)
 
 } // namespace
 
-class TestAddrBookImport : public QObject
+class TestAddrBookImport : public QObject, public AddrBookWindowTestFixture
 {
     Q_OBJECT
 
 private:
-    AddrBookWindowTestEnv m_env;
     QTemporaryDir m_dirFiles;
-    AddrBookDlg* m_pWindow = nullptr;
     QList<MessageBoxCall> m_listMessages;
     int m_iMessageAnswer = QMessageBox::Ok;
     QList<bool> m_listFileDialogs; // true for a save dialog
@@ -71,30 +69,16 @@ private:
     // When set, the source name mapped onto each destination field before OK ("" for none).
     QStringList m_listMapping;
 
+    // The window, its file dialogs answered by the test.
     AddrBookDlg* buildWindow()
     {
-        CAddrBookUIService* pService = CAddrBookUIService::instance();
-        if (!pService || !pService->GetWindow())
+        if (!AddrBookWindowTestFixture::buildWindow())
             return nullptr;
-        m_pWindow = pService->GetWindow();
         m_pWindow->m_fnFileDialogHook = [this](bool bSave) {
             m_listFileDialogs.append(bSave);
             return m_strFileAnswer;
         };
-        return waitForFill() ? m_pWindow : nullptr;
-    }
-
-    bool waitForFill()
-    {
-        QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
-        if (!QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
-            return false;
-        // isFinished() turns true while the thread is still emitting finished(); wait() returns only
-        // once that is done, so the queued end of the fill is posted before it is delivered here.
-        if (pReader)
-            pReader->wait();
-        QCoreApplication::sendPostedEvents();
-        return true;
+        return m_pWindow;
     }
 
     bool showNode(QTreeWidgetItem* pitem)
@@ -226,7 +210,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_env.SetUp());
+        QVERIFY(setUpWindowTests());
         QVERIFY(m_dirFiles.isValid());
         m_timerMapping.setInterval(5);
         connect(&m_timerMapping, &QTimer::timeout, this, &TestAddrBookImport::onMappingTimer);
@@ -234,8 +218,7 @@ private slots:
 
     void init()
     {
-        m_env.Reset();
-        m_pWindow = nullptr;
+        resetWindowTest();
         m_listMessages.clear();
         m_iMessageAnswer = QMessageBox::Ok;
         m_listFileDialogs.clear();
@@ -251,7 +234,7 @@ private slots:
     {
         m_timerMapping.stop();
         CommonUtils::SetMessageBoxHook({});
-        m_env.DestroyService();
+        endWindowTest();
     }
 
     void completesTheFileName_data()

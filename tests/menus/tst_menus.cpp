@@ -12,8 +12,7 @@
 #include <QtTest>
 
 #include "AddrBookTableWidget.h"
-#include "AddrBookTestService.h"
-#include "AddrBookWindowTestEnv.h"
+#include "AddrBookWindowTestFixture.h"
 #include "Change.h"
 #include "ExtendDialog.h"
 #include "HostInterfaceIds.h"
@@ -24,7 +23,7 @@
 
 using EntryStates = QMap<QString, bool>;
 
-class TestAddrBookMenus : public QObject
+class TestAddrBookMenus : public QObject, public AddrBookWindowTestFixture
 {
     Q_OBJECT
 
@@ -32,8 +31,6 @@ private:
     enum Node { NodeLocal, NodeGroup, NodeSim, NodeNv };
     enum Click { ClickRow, ClickEmptyArea, ClickHeader };
 
-    AddrBookWindowTestEnv m_env;
-    AddrBookDlg* m_pWindow = nullptr;
     QObject m_smsPlugin;
     QObject m_mmsPlugin;
     QObject m_voicePlugin;
@@ -48,18 +45,6 @@ private:
         container()->RegisterPlugin(QString::fromLatin1(pszId), pPlugin, iFlags);
     }
 
-    AddrBookDlg* buildWindow()
-    {
-        CAddrBookUIService* pService = CAddrBookUIService::instance();
-        if (!pService || !pService->GetWindow())
-            return nullptr;
-        m_pWindow = pService->GetWindow();
-        waitForFill();
-        return m_pWindow;
-    }
-
-    bool waitForFill() { return AddrBookTestService::WaitForFill(m_pWindow); }
-
     bool showAndActivate()
     {
         m_pWindow->resize(800, 600);
@@ -70,8 +55,7 @@ private:
 
     void clickNode(QTreeWidgetItem* pitem)
     {
-        emit m_pWindow->m_ptreePhonebook->itemClicked(pitem, 0);
-        waitForFill();
+        AddrBookWindowTestFixture::clickNode(pitem);
         // The tree's queued selection handling runs before the test goes on.
         QCoreApplication::processEvents();
         waitForFill();
@@ -88,25 +72,7 @@ private:
         return nullptr;
     }
 
-    QAction* action(const char* pszId) const
-    {
-        return m_pWindow->getAction(QString::fromLatin1(pszId), m_pWindow->m_listTableMenuActions);
-    }
-
-    QAbstractButton* button(int iId) const
-    {
-        return m_pWindow->m_pbuttonGroupToolBar ? m_pWindow->m_pbuttonGroupToolBar->button(iId)
-                                                : nullptr;
-    }
-
-    QStringList tableNames() const
-    {
-        QStringList listNames;
-        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
-        for (int r = 0; r < ptable->rowCount(); ++r)
-            listNames.append(ptable->item(r, 0) ? ptable->item(r, 0)->text() : QString());
-        return listNames;
-    }
+    QAction* action(const char* pszId) const { return tableAction(pszId); }
 
     void selectRows(int iFirst, int iLast)
     {
@@ -165,12 +131,11 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_env.SetUp());
+        QVERIFY(setUpWindowTests());
     }
     void init()
     {
-        m_env.Reset();
-        m_pWindow = nullptr;
+        resetWindowTest();
         container()->Clear();
         Change::LoadLanguage("en");
         registerPlugin(HostPluginId::SMS, &m_smsPlugin, HostPluginFlags::SMS);
@@ -185,7 +150,7 @@ private slots:
         Startup::SetPluginContainer(container());
         CommonUtils::SetMessageBoxHook({});
         CommonUtils::SetMainWindow(nullptr);
-        m_env.DestroyService();
+        endWindowTest();
         delete m_pMainWindow;
         m_pMainWindow = nullptr;
         container()->Clear();

@@ -15,8 +15,7 @@
 #include "ZOLNewContactLineEdit.h"
 #include "ZOLEamilLineEdit.h"
 #include "AddrBookTableWidget.h"
-#include "AddrBookTestService.h"
-#include "AddrBookWindowTestEnv.h"
+#include "AddrBookWindowTestFixture.h"
 #include "HostInterfaceIds.h"
 #include "IMMSUIPlugin.h"
 #include "ISMSUIService.h"
@@ -66,16 +65,14 @@ public:
     }
 };
 
-class TestAddrBookSend : public QObject
+class TestAddrBookSend : public QObject, public AddrBookWindowTestFixture
 {
     Q_OBJECT
 
 private:
-    AddrBookWindowTestEnv m_env;
     RecordingSms m_sms;
     RecordingMms m_mms;
     RecordingVoiceCall m_voice;
-    AddrBookDlg* m_pWindow = nullptr;
     // Texts of the message boxes the window asked for.
     QStringList m_listBoxes;
 
@@ -93,24 +90,12 @@ private:
 
     AddrBookDlg* buildWindow()
     {
-        CAddrBookUIService* pService = CAddrBookUIService::instance();
-        if (!pService || !pService->GetWindow())
-            return nullptr;
-        m_pWindow = pService->GetWindow();
-        if (!waitForFill())
+        if (!AddrBookWindowTestFixture::buildWindow())
             return nullptr;
         // A device with the network up and the radio on unless a test says otherwise.
         m_pWindow->OnNetStatusChanged(true);
         m_pWindow->OnRFStatusChanged(false);
         return m_pWindow;
-    }
-
-    bool waitForFill() { return AddrBookTestService::WaitForFill(m_pWindow); }
-
-    void clickNode(QTreeWidgetItem* pitem)
-    {
-        emit m_pWindow->m_ptreePhonebook->itemClicked(pitem, 0);
-        waitForFill();
     }
 
     AddrBookTableWidget* table() const { return m_pWindow->m_ptableContacts; }
@@ -138,15 +123,6 @@ private:
                 table()->setRangeSelected(
                     QTableWidgetSelectionRange(iRow, 0, iRow, table()->columnCount() - 1), true);
         }
-    }
-
-    bool toolEnabled(int iId) const
-    {
-        for (const ToolItem& item : m_pWindow->m_listToolItems) {
-            if (item.m_iId == iId && item.m_pButton)
-                return item.m_pButton->isEnabled();
-        }
-        return false;
     }
 
     QString previewText() const
@@ -194,7 +170,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_env.SetUp());
+        QVERIFY(setUpWindowTests());
         CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
             m_listBoxes.append(call.text);
             return 1024;
@@ -206,8 +182,7 @@ private slots:
     }
     void init()
     {
-        m_env.Reset();
-        m_pWindow = nullptr;
+        resetWindowTest();
         Startup::SetPluginContainer(container());
         registerPlugins();
         CommonUtils::SetSettings(QStringLiteral("callui"), QStringLiteral("callvoice"),
@@ -218,7 +193,7 @@ private slots:
     void cleanup()
     {
         Startup::SetPluginContainer(container());
-        m_env.DestroyService();
+        endWindowTest();
         container()->UnregisterPlugin(QString::fromLatin1(HostPluginId::SMS));
         container()->UnregisterPlugin(QString::fromLatin1(HostPluginId::MMS));
         container()->UnregisterPlugin(QString::fromLatin1(HostPluginId::VoiceCall));

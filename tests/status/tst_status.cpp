@@ -6,10 +6,8 @@
 
 #include "AddrBookEditDlg.h"
 #include "AddrBookTableWidget.h"
-#include "AddrBookTestRecorders.h"
-#include "AddrBookTestService.h"
 #include "AddrBookWaitingDlg.h"
-#include "AddrBookWindowTestEnv.h"
+#include "AddrBookWindowTestFixture.h"
 #include "ZOLEamilLineEdit.h"
 #include "ZOLNewContactLineEdit.h"
 #include "HostInterfaceIds.h"
@@ -20,81 +18,22 @@
 #include "Startup.h"
 
 // Records every message the address book sends, as "broadcast 291 1 0" or "push 288 4 5".
-class RecordingNotifyService : public AddrBookTestNotifyRecorder
-{
-    Q_OBJECT
-    Q_INTERFACES(INotifyService)
-
-public:
-    void Broadcast(unsigned int id, unsigned int param1, unsigned int param2) override
-    {
-        m_listMessages.append(QStringLiteral("broadcast %1 %2 %3").arg(id).arg(param1).arg(param2));
-    }
-    void Push(unsigned int id, unsigned int param1, unsigned int param2) override
-    {
-        m_listMessages.append(QStringLiteral("push %1 %2 %3").arg(id).arg(param1).arg(param2));
-    }
-};
+using RecordingNotifyService = AddrBookTestNotifyService;
 
 // The main frame and the page switcher, writing what they were asked into one call list.
-class RecordingMainFrame : public QObject, public IMainFrameUIService
-{
-    Q_OBJECT
-    Q_INTERFACES(IMainFrameUIService)
+using RecordingMainFrame = AddrBookTestMainFrame;
+using RecordingLayout = AddrBookTestLayout;
 
-public:
-    explicit RecordingMainFrame(QStringList* plistCalls) : m_plistCalls(plistCalls) {}
-    void Release() override {}
-    int GetLastError() override { return 0; }
-    void ShowMainFrame() override { m_plistCalls->append(QStringLiteral("main frame")); }
-
-private:
-    QStringList* m_plistCalls;
-};
-
-class RecordingLayout : public QObject, public ILayoutPlugin
-{
-    Q_OBJECT
-    Q_INTERFACES(ILayoutPlugin)
-
-public:
-    explicit RecordingLayout(QStringList* plistCalls) : m_plistCalls(plistCalls) {}
-    bool ShowPluginPage(const QString& pluginName) override
-    {
-        m_plistCalls->append(QStringLiteral("page ") + pluginName);
-        return true;
-    }
-
-private:
-    QStringList* m_plistCalls;
-};
-
-class TestAddrBookStatus : public QObject
+class TestAddrBookStatus : public QObject, public AddrBookWindowTestFixture
 {
     Q_OBJECT
 
 private:
     enum Node { NodeLocal, NodeSim, NodeNv, NodeGroup };
 
-    AddrBookWindowTestEnv m_env;
-    RecordingNotifyService m_notify;
-    AddrBookDlg* m_pWindow = nullptr;
-
     static QString notifyId() { return QString::fromLatin1(HostPluginId::NotifyService); }
     static PluginContainer* container() { return Startup::DefaultPluginContainer(); }
     static CAddrBookUIService* service() { return CAddrBookUIService::existingInstance(); }
-
-    AddrBookDlg* buildWindow()
-    {
-        CAddrBookUIService* pService = CAddrBookUIService::instance();
-        if (!pService || !pService->GetWindow())
-            return nullptr;
-        m_pWindow = pService->GetWindow();
-        waitForFill();
-        return m_pWindow;
-    }
-
-    bool waitForFill() { return AddrBookTestService::WaitForFill(m_pWindow); }
 
     // Every SDK event fired so far has reached the window and every table fill it caused
     // has ended.
@@ -124,21 +63,6 @@ private:
         case NodeGroup: return m_pWindow->m_pitemLocalRoot->child(0);
         }
         return nullptr;
-    }
-
-    void clickNode(QTreeWidgetItem* pitem)
-    {
-        emit m_pWindow->m_ptreePhonebook->itemClicked(pitem, 0);
-        waitForFill();
-    }
-
-    QStringList tableNames() const
-    {
-        QStringList listNames;
-        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
-        for (int r = 0; r < ptable->rowCount(); ++r)
-            listNames.append(ptable->item(r, 0) ? ptable->item(r, 0)->text() : QString());
-        return listNames;
     }
 
     static bool isEnabled(QTreeWidgetItem* pitem)
@@ -184,17 +108,6 @@ private:
         return record;
     }
 
-    QAbstractButton* button(int iId) const
-    {
-        return m_pWindow->m_pbuttonGroupToolBar ? m_pWindow->m_pbuttonGroupToolBar->button(iId)
-                                                : nullptr;
-    }
-
-    QAction* tableAction(const char* pszId) const
-    {
-        return m_pWindow->getAction(QString::fromLatin1(pszId), m_pWindow->m_listTableMenuActions);
-    }
-
     // Toolbar and table menu agree on send and call, and say what is expected.
     void verifySendCall(bool bSend, bool bCall)
     {
@@ -230,22 +143,18 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_env.SetUp());
-        QVERIFY(container()->RegisterPlugin(notifyId(), &m_notify, HostPluginFlags::NotifyService));
+        QVERIFY(setUpWindowTests());
+        QVERIFY(registerNotifyService());
     }
-    void init()
-    {
-        m_env.Reset();
-        m_pWindow = nullptr;
-        m_notify.m_listMessages.clear();
-    }
+    void init() { resetWindowTest(); }
     void cleanup()
     {
+        // Tests take the container or the recorder away.
         Startup::SetPluginContainer(container());
-        container()->RegisterPlugin(notifyId(), &m_notify, HostPluginFlags::NotifyService);
+        registerNotifyService();
         CommonUtils::SetLayoutPlugin(nullptr);
         CommonUtils::SetMainWindow(nullptr);
-        m_env.DestroyService();
+        endWindowTest();
     }
 
     void startUpAnnouncesNodes_data()

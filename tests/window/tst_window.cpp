@@ -10,46 +10,20 @@
 
 #include "AddrBookTableWidget.h"
 #include "AddrBookUICommon.h"
-#include "AddrBookWindowTestEnv.h"
+#include "AddrBookWindowTestFixture.h"
 #include "Change.h"
 #include "PBTreeWidget.h"
 #include "TableRowData.h"
 #include "TreeNodeData.h"
 
-class TestAddrBookWindow : public QObject
+class TestAddrBookWindow : public QObject, public AddrBookWindowTestFixture
 {
     Q_OBJECT
 
 private:
-    AddrBookWindowTestEnv m_env;
-    AddrBookDlg* m_pWindow = nullptr;
     int m_iFamilyId = -1;
     int m_iCousinsId = -1;
     QList<int> m_listFamilyMembers;
-
-    AddrBookDlg* buildWindow()
-    {
-        CAddrBookUIService* pService = CAddrBookUIService::instance();
-        if (!pService || !pService->GetWindow())
-            return nullptr;
-        m_pWindow = pService->GetWindow();
-        waitForFill();
-        return m_pWindow;
-    }
-
-    // Until the current reader has ended and everything it queued was handled.
-    bool waitForFill()
-    {
-        QPointer<AddrBookThread> pReader = m_pWindow->m_pReadThread;
-        if (!QTest::qWaitFor([&]() { return pReader && pReader->isFinished(); }, 10000))
-            return false;
-        // isFinished() turns true while the thread is still emitting finished(); wait() returns only
-        // once that is done, so the queued end of the fill is posted before it is delivered here.
-        if (pReader)
-            pReader->wait();
-        QCoreApplication::sendPostedEvents();
-        return true;
-    }
 
     // Five Local contacts (two in the group Family, one of them in its sub-group Cousins).
     void seedLocal()
@@ -68,35 +42,16 @@ private:
         m_listFamilyMembers = {iAnna, iBen};
     }
 
-    QTreeWidgetItem* groupNode(const QString& strName) const
-    {
-        const QList<QTreeWidgetItem*> listItems = m_pWindow->m_ptreePhonebook->findItems(
-            strName, Qt::MatchExactly | Qt::MatchRecursive);
-        return listItems.isEmpty() ? nullptr : listItems.first();
-    }
-
-    QStringList tableNames() const
-    {
-        QStringList listNames;
-        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
-        for (int r = 0; r < ptable->rowCount(); ++r)
-            listNames.append(ptable->item(r, 0) ? ptable->item(r, 0)->text() : QString());
-        return listNames;
-    }
-
+    // Only the click: these tests look at the fill it starts, and wait for it themselves.
     void clickNode(QTreeWidgetItem* pitem)
     {
         emit m_pWindow->m_ptreePhonebook->itemClicked(pitem, 0);
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_env.SetUp()); }
-    void init()
-    {
-        m_env.Reset();
-        m_pWindow = nullptr;
-    }
-    void cleanup() { m_env.DestroyService(); }
+    void initTestCase() { QVERIFY(setUpWindowTests()); }
+    void init() { resetWindowTest(); }
+    void cleanup() { endWindowTest(); }
 
     void builtWindowHasItsNamedPartsAndHidesThePreview()
     {
