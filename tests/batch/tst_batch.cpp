@@ -109,9 +109,7 @@ private:
 
     void showWindow()
     {
-        m_pWindow->m_ptreePhonebook->setFixedSize(220, 300);
-        m_pWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
+        QVERIFY(AddrBookTestService::ShowWindow(m_pWindow, m_pWindow->m_ptreePhonebook));
     }
 
     // New contact as the toolbar, the table menu and the import entry offer it.

@@ -45,6 +45,15 @@ inline AddrBookDlg* BuildWindow()
     return pWindow && WaitForFill(pWindow) ? pWindow : nullptr;
 }
 
+// Shows the window with its tree (ptree) at a fixed size, so that the points the tests find
+// over its nodes lie inside it; true once the window is exposed.
+inline bool ShowWindow(AddrBookDlg* pWindow, QWidget* ptree)
+{
+    ptree->setFixedSize(220, 300);
+    pWindow->show();
+    return QTest::qWaitForWindowExposed(pWindow);
+}
+
 } // namespace AddrBookTestService
 
 #endif

@@ -54,6 +54,8 @@ public:
         return AddrBookTestPhonebook::AddGroup(strName, iParentId);
     }
 
+    QString SdkFolder() const { return m_folders.SdkFolder(); }
+
 private:
     AddrBookTestFolders m_folders;
 };

@@ -51,9 +51,7 @@ private:
         if (!m_pWindow)
             return false;
         m_ptree = m_pWindow->m_ptreePhonebook;
-        m_ptree->setFixedSize(220, 300);
-        m_pWindow->show();
-        return QTest::qWaitForWindowExposed(m_pWindow);
+        return AddrBookTestService::ShowWindow(m_pWindow, m_ptree);
     }
 
     QTreeWidgetItem* node(const QString& strCaption) const
