@@ -9,32 +9,23 @@
 #include <QtTest>
 
 #include "AddrBookLogic.h"
-#include "AddrBookTestFolders.h"
+#include "AddrBookLogicTestEnv.h"
 #include "AddrBookTestPhonebook.h"
 #include "Change.h"
 #include "CommonUtils.h"
 #include "krvo_sdk.h"
 #include "krvo_sim_control.h"
 
-// A simulated device and host settings in a temporary folder, a fresh logic object with
-// its SDK callbacks registered, and helpers to fill the phonebooks and to read what an
-// open picker shows.
-class AddrBookPickerTestEnv
+// The logic tests' environment with the logic's SDK callbacks registered, and helpers to
+// fill the phonebooks and to read what an open picker shows.
+class AddrBookPickerTestEnv : public AddrBookLogicTestEnv
 {
 public:
-    bool SetUp()
-    {
-        return m_folders.SetUp();
-    }
-
     // Before every test: empty phonebooks, the default device, no faults, no settings.
     AddrBookLogic* Reset()
     {
-        TearDown();
-        KRVO_Sim_ResetAll();
-        KRVO_Sim_WaitForEvents();
-        CommonUtils::SetShuttingDown(false);
-        QFile::remove(CommonUtils::GetSettingsFilePath());
+        AddrBookLogic::Instance()->unSDKRegisterEvent();
+        AddrBookLogicTestEnv::Reset();
         AddrBookLogic* plogic = AddrBookLogic::Instance();
         plogic->RegisterCallbacks();
         return plogic;
@@ -43,8 +34,7 @@ public:
     void TearDown()
     {
         AddrBookLogic::Instance()->unSDKRegisterEvent();
-        KRVO_Sim_ClearFaults();
-        AddrBookLogic::Destroy();
+        AddrBookLogicTestEnv::TearDown();
     }
 
     static int AddRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, const QList<QString>& listValues)
@@ -156,9 +146,6 @@ public:
         }
         return listRows;
     }
-
-private:
-    AddrBookTestFolders m_folders;
 };
 
 #endif
