@@ -1190,14 +1190,19 @@ bool AddrBookEditDlg::readContactRecord(int iFieldIndex, bool& bValid)
     }
     if (widget.enKind == FieldWidget::Email && limitEmailAddress(fieldValue(widget)) != 0)
         m_pEmailAddr->setCustomText(QString());
-    const QString strValue = fieldValue(widget);
+    QString strValue = fieldValue(widget);
     const AddrBookField field = fieldOf(widget);
 
-    // A number field follows the writer's own rule, so that what is accepted here is stored.
-    if (AddrBookLogic::IsPhoneField(field))
+    // A number field follows the writer's own rule, so that what is accepted here is stored:
+    // a number as people write it, stored or pasted, is saved as its digits. The editor
+    // shows what is saved, so that it holds the values the phonebook then has.
+    if (AddrBookLogic::IsPhoneField(field)) {
+        strValue = AddrBookLogic::StripNumberFormatting(strValue);
+        if (widget.enKind == FieldWidget::Line && widget.pLine->text() != strValue)
+            widget.pLine->setText(strValue);
         bValid = (field.m_iMaxLen < 0 || strValue.length() <= field.m_iMaxLen)
             && AddrBookLogic::IsValidPhoneValue(field, strValue);
-    else
+    } else
         bValid = checkSaveData(strValue, field.m_strAllowed, field.m_strDenied, field.m_iMaxLen);
     if (!bValid)
         return false;

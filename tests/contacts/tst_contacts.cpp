@@ -14,6 +14,7 @@
 #include "AddrBookEditDlg.h"
 #include "AddrBookSelectContactsDlg.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestRawRecord.h"
 #include "AddrBookTestRecorders.h"
 #include "AddrBookTestService.h"
 #include "AddrBookWindowTestEnv.h"
@@ -475,6 +476,33 @@ private slots:
         QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listSaved), 0);
         QCOMPARE(listSaved.value(iMobile), QStringLiteral("777"));
         QCOMPARE(m_notify.Take(), QStringList{"289 4 777"});
+    }
+
+    // A number stored for people to read (by the device, an older release or another
+    // program) is no reason to refuse a rename: the contact is saved, its number as digits.
+    void contactWithFormattedNumberCanBeRenamed()
+    {
+        const int iId = AddrBookTestRawRecord::Add(
+            PB_MEM_LOCAL, {{"Name", "Bea"}, {"mobile", "0171"}, {"work", "+47 22 11 22 33"}});
+        QVERIFY(iId > 0);
+        QVERIFY(buildWindow());
+        const int iRow = rowIds().indexOf(iId);
+        QVERIFY(iRow >= 0);
+        selectRow(iRow);
+        QVERIFY(form()->Editable());
+        // As the table's name editor hands its text over when it closes.
+        form()->SetEditContactName(QStringLiteral("Bea Berg"));
+
+        selectRow(iRow == 0 ? 1 : 0);
+
+        QCOMPARE(m_listBoxes, QStringList());
+        QList<QString> listValues;
+        QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listValues), 0);
+        QCOMPARE(listValues.value(0), QStringLiteral("Bea Berg"));
+        QCOMPARE(listValues.value(fieldIndex(PB_MEM_LOCAL, "work")), QStringLiteral("+4722112233"));
+        // Each number is announced as an integer; one too large for it travels as 0.
+        QCOMPARE(m_notify.Take(), (QStringList{"289 4 171", "289 4 0"}));
+        QCOMPARE(cellText(rowIds().indexOf(iId), 0), QStringLiteral("Bea Berg"));
     }
 
     // A form left without a change writes nothing and announces nothing.
