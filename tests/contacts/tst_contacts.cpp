@@ -619,6 +619,7 @@ private slots:
         QTest::addColumn<bool>("row");
         QTest::newRow("no match") << "zzz" << false;
         QTest::newRow("number matches") << "5551" << true;
+        QTest::newRow("number typed with a blank") << "555 12" << true;
         QTest::newRow("empty search text") << "" << true;
     }
     void newContactOutsideTheSearchGetsNoRow()
