@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -37,6 +40,11 @@ class AddrBookEditDlgProbe
 public:
     explicit AddrBookEditDlgProbe(AddrBookEditDlg& form) : m_form(form) {}
     NewContactLineEdit* Mobile() const { return m_form.m_pMobileNum; }
+    NewContactLineEdit* Work() const { return m_form.m_pOfficeNum; }
+    ZOLEamilLineEdit* Email() const { return m_form.m_pEmailAddr; }
+    QLabel* MobileCaption() const { return m_form.m_pLabelMobileNum; }
+    QLabel* WorkCaption() const { return m_form.m_pLabelOfficeNum; }
+    QLabel* EmailCaption() const { return m_form.m_pLabelEmailAddr; }
     QWidget* MainWidget() const { return m_form.m_pMainWidget; }
 
 private:
@@ -389,9 +397,47 @@ private slots:
         const int iRow = rowIds().indexOf(iId);
         QCOMPARE(cellText(iRow, fieldIndex(PB_MEM_LOCAL, "mobile")), QStringLiteral("999"));
         if (commit == QLatin1String("language")) {
-            QVERIFY(!form()->Editable());
-            QCOMPARE(m_pWindow->m_iEditedRow, -1);
+            // The contact stays shown, as saved.
+            QVERIFY(form()->Editable());
+            QCOMPARE(m_pWindow->m_iEditedRow, iRow);
+            QCOMPARE(probe.Mobile()->text(), QStringLiteral("999"));
         }
+    }
+
+    // A language change redraws every text of the shown contact and keeps it shown, on
+    // the way to the new language and back.
+    void languageChangeRedrawsTheShownContact()
+    {
+        const auto restoreLanguage = qScopeGuard([] { Change::LoadLanguage(QStringLiteral("en")); });
+        const int iId = m_env.AddRecord(PB_MEM_LOCAL, {"Bea", "0171", "0302", "", "bea@example.org"});
+        QVERIFY(iId > 0);
+        QVERIFY(buildWindow());
+        const int iRow = rowIds().indexOf(iId);
+        selectRow(iRow);
+        AddrBookEditDlgProbe probe(*form());
+
+        for (const char* pszLanguage : {"ar", "en"}) {
+            QVERIFY(Change::LoadLanguage(QString::fromLatin1(pszLanguage)));
+            QCOMPARE(service()->Notify(320, 0, 0), 0);
+            QVERIFY(waitForFill());
+
+            QCOMPARE(m_pWindow->tableSelectionStatus(), ADDRBOOK_STATUS_SINGLE_ROW);
+            QCOMPARE(m_pWindow->m_iEditedRow, iRow);
+            QVERIFY(form()->Editable());
+            QCOMPARE(probe.Mobile()->text(), QStringLiteral("0171"));
+            QCOMPARE(probe.Work()->text(), QStringLiteral("0302"));
+            QCOMPARE(probe.Email()->custtext(), QStringLiteral("bea@example.org"));
+            QCOMPARE(probe.MobileCaption()->text(), Change::tr("ID_STR_MOBILE_PHONE", "AddrBookUIPlugin"));
+            QCOMPARE(probe.WorkCaption()->text(), Change::tr("ID_STR_BUSINESS_PHONE", "AddrBookUIPlugin"));
+            QCOMPARE(probe.EmailCaption()->text(), Change::tr("ID_STR_EMAIL", "AddrBookUIPlugin"));
+            const QString strPreview = m_pWindow->m_ptextPreview->toPlainText();
+            QVERIFY2(strPreview.contains(Change::tr("ID_STR_EMAIL", "AddrBookUIPlugin")), qPrintable(strPreview));
+            QVERIFY2(strPreview.contains(QStringLiteral("Bea")), qPrintable(strPreview));
+        }
+        QVERIFY(probe.EmailCaption()->text() == QStringLiteral("E-mail"));
+        // Looking was all: nothing was written.
+        QCOMPARE(m_notify.Take(), QStringList());
+        QCOMPARE(m_listBoxes, QStringList());
     }
 
     void tableSignalsOpenTheNameEditor_data()
