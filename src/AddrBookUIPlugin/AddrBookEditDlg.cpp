@@ -677,7 +677,9 @@ void AddrBookEditDlg::setEditMode(_KRVO_EN_PHONEBOOK_MEMORY enMem)
             return;
     } else {
         m_enMemType = enMem;
-        if (enMem == PB_MEM_LOCAL && !placeLocalWidgets())
+        // The card's number and e-mail fields take the places they have for Local, whatever
+        // memory was shown before; its profile decides which of them are offered.
+        if ((enMem == PB_MEM_LOCAL || enMem == PB_MEM_ME) && !placeLocalWidgets())
             return;
     }
 

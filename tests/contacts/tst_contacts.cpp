@@ -440,6 +440,52 @@ private slots:
         QCOMPARE(m_listBoxes, QStringList());
     }
 
+    // The form lays out the memory of the row it shows, whatever node came before: a card
+    // contact shows its mobile, work number and e-mail address, each with its caption.
+    void formFollowsTheShownRowsMemory_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("simType");
+        QTest::newRow("after the SIM") << "sim" << int(KRVO_SIM_SIM);
+        QTest::newRow("after a USIM") << "sim" << int(KRVO_SIM_USIM);
+        QTest::newRow("after Local") << "local" << int(KRVO_SIM_SIM);
+        // A copy running leaves the form's memory as it was when the node changed.
+        QTest::newRow("node changed while a copy runs") << "sim copying" << int(KRVO_SIM_SIM);
+    }
+    void formFollowsTheShownRowsMemory()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, simType);
+        QCOMPARE(KRVO_Sim_SetSimType(simType), KRVO_OK);
+        const int iId = m_env.AddRecord(PB_MEM_ME, {"Card", "0171", "0302", "", "card@example.org"});
+        QVERIFY(iId > 0);
+        QVERIFY(buildWindow());
+        const bool bCopying = before.endsWith(QLatin1String(" copying"));
+        QVERIFY(showNode(node(before.section(QLatin1Char(' '), 0, 0))));
+        selectRow(0);
+
+        m_pWindow->m_bCopyMoveRunning = bCopying;
+        QVERIFY(showNode(m_pWindow->m_pitemNvRoot));
+        m_pWindow->m_bCopyMoveRunning = false;
+        QCOMPARE(rowIds(), QList<int>{iId});
+        selectRow(0);
+
+        AddrBookEditDlgProbe probe(*form());
+        QCOMPARE(form()->GetMemType(), PB_MEM_ME);
+        QCOMPARE(probe.Mobile()->text(), QStringLiteral("0171"));
+        QCOMPARE(probe.Work()->text(), QStringLiteral("0302"));
+        QCOMPARE(probe.Email()->custtext(), QStringLiteral("card@example.org"));
+        const QList<QWidget*> listShown{probe.MobileCaption(), probe.Mobile(), probe.WorkCaption(),
+                                        probe.Work(), probe.EmailCaption(), probe.Email()};
+        for (int i = 0; i < listShown.size(); ++i)
+            QVERIFY2(!listShown.at(i)->isHidden(), qPrintable(QString::number(i)));
+        // In the places they have for Local.
+        QCOMPARE(probe.WorkCaption()->geometry(), QRect(13, 60, 153, 17));
+        QCOMPARE(probe.Work()->geometry(), QRect(13, 83, 153, 17));
+        QCOMPARE(probe.EmailCaption()->geometry(), QRect(13, 112, 153, 17));
+        QCOMPARE(probe.Email()->geometry(), QRect(5, 128, 172, 30));
+    }
+
     void tableSignalsOpenTheNameEditor_data()
     {
         QTest::addColumn<QString>("signal");

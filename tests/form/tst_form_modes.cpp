@@ -66,7 +66,7 @@ void tst_FormModes::buildsFieldsPerMemory_data()
                          << local << false << "AddrBookUIPlugin_New_Edit_SIM_Dlg" << 14;
     QTest::newRow("USIM") << int(PB_MEM_SIM) << int(KRVO_SIM_USIM) << 3 << 0 << false << true
                           << QRect(5, 76, 172, 30) << false << "AddrBookUIPlugin_New_Edit_USIM_Dlg" << 14;
-    // The device memory leaves the widgets where Local put them.
+    // The card memory puts its number and e-mail widgets where Local has them.
     QTest::newRow("NV") << int(PB_MEM_ME) << int(KRVO_SIM_SIM) << 5 << 1 << true << true << local
                         << true << "AddrBookUIPlugin_New_Edit_Local_Dlg" << 30;
 }
