@@ -1237,8 +1237,9 @@ bool AddrBookEditDlg::readContactRecord(int iFieldIndex, bool& bValid)
             widget.pLine->setText(strValue);
         bValid = (field.m_iMaxLen < 0 || strValue.length() <= field.m_iMaxLen)
             && AddrBookLogic::IsValidPhoneValue(field, strValue);
-    } else
+    } else {
         bValid = checkSaveData(strValue, field.m_strAllowed, field.m_strDenied, field.m_iMaxLen);
+    }
     if (!bValid)
         return false;
     m_AddrBookRec.m_listData.append(strValue);
