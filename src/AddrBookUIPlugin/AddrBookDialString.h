@@ -3,9 +3,12 @@
 
 #include <QString>
 
+#include "AddrBookLogic.h"
+
 // What of a stored number may be handed to the host's call: the digits and the dial
 // characters + * # and the pauses p P w W. Blanks, brackets, separators and anything
 // else a user typed or an import brought are dropped; an empty result places no call.
+// Digits of other scripts are dialled as the ASCII digits the phonebook stores for them.
 namespace AddrBookDialString {
 
 inline bool IsDialCharacter(QChar ch)
@@ -16,9 +19,10 @@ inline bool IsDialCharacter(QChar ch)
 
 inline QString ForCall(const QString& strNumber)
 {
+    const QString strStored = AddrBookLogic::StripNumberFormatting(strNumber);
     QString strDial;
-    strDial.reserve(strNumber.size());
-    for (const QChar ch : strNumber) {
+    strDial.reserve(strStored.size());
+    for (const QChar ch : strStored) {
         if (IsDialCharacter(ch))
             strDial.append(ch);
     }

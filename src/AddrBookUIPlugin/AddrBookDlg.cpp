@@ -336,8 +336,13 @@ void AddrBookDlg::SetLanguage()
     ToolBarLogic::RetranslateToolBar(QString::fromLatin1(MODULE_NAME), m_listToolItems);
     appendShortcuts();
     m_pdlgContactForm->SetLanguage();
-    if (bEditKept)
+    if (bEditKept) {
         m_pdlgContactForm->SetEditContactDetails(recordKept);
+    } else if (m_ptableContacts && tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW) {
+        // The selected contact stays shown, now with the new language's texts.
+        m_iEditedRow = m_ptableContacts->currentRow();
+        OnTableClicked(m_iEditedRow, m_ptableContacts->currentColumn());
+    }
 }
 
 QString AddrBookDlg::tr(const QString& strId)

@@ -14,6 +14,7 @@
 #include "AddrBookLog.h"
 #include "AddrBookLogic.h"
 #include "AddrBookSdkText.h"
+#include "AddrBookSearchText.h"
 #include "AddrBookSelectContactsDlg.h"
 #include "AddrBookTableWidget.h"
 #include "CommonUtils.h"
@@ -262,8 +263,9 @@ bool AddrBookDlg::newContactMatchesSearch(const AddrBookRecord& record)
     getColumnCount(m_enCurrentMemory, iColumns);
     if (iColumns < 1)
         return false;
+    const AddrBookSearchText search(strSearch);
     for (int j = 0; j < iColumns && j < record.m_listData.size(); ++j) {
-        if (record.m_listData.at(j).contains(strSearch, Qt::CaseInsensitive))
+        if (search.Matches(record.m_listData.at(j)))
             return true;
     }
     return false;

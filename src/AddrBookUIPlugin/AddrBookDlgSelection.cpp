@@ -238,6 +238,10 @@ void AddrBookDlg::OnTableClicked(int iRow, int iColumn)
         TableRowData* pData = GetTableRowData(pitem);
         if (!pData)
             return;
+        // The form lays out the memory of the row it shows.
+        const auto enRowMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->iMemory);
+        if (m_pdlgContactForm && m_pdlgContactForm->GetMemType() != enRowMemory)
+            m_pdlgContactForm->setEditMode(enRowMemory);
         QList<AddrBookField> listFields;
         if (m_pLogic)
             m_pLogic->GetAllFields(listFields, static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->iMemory));

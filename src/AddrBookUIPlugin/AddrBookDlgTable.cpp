@@ -24,6 +24,7 @@
 #include "AddrBookEditDlg.h"
 #include "AddrBookLog.h"
 #include "AddrBookLogic.h"
+#include "AddrBookSearchText.h"
 #include "AddrBookSelectContactsDlg.h"
 #include "AddrBookTableCell.h"
 #include "AddrBookTableWidget.h"
@@ -352,12 +353,13 @@ void AddrBookDlg::OnAddContactToTable(int enType, const QList<AddrBookRecord>& l
                              pModel->index(iFirstRow + iRows - 1, iColumns - 1));
 }
 
-// A search fill keeps a record when one of its first iColumnCount values holds the search
+// A search fill keeps a record when one of its first iColumnCount values matches the search
 // text; a value the record lacks counts as empty, so an empty text keeps every record.
 bool AddrBookDlg::matchesSearchText(const AddrBookRecord& record, int iColumnCount) const
 {
+    const AddrBookSearchText search(m_strSearchText);
     for (int c = 0; c < iColumnCount; ++c) {
-        if (record.m_listData.value(c).contains(m_strSearchText, Qt::CaseInsensitive))
+        if (search.Matches(record.m_listData.value(c)))
             return true;
     }
     return false;

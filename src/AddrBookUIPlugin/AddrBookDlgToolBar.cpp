@@ -12,6 +12,7 @@
 
 #include "AddrBookDlg.h"
 #include "AddrBookLog.h"
+#include "AddrBookSearchText.h"
 #include "AddrBookTableWidget.h"
 #include "Change.h"
 #include "CommonUtils.h"
@@ -83,11 +84,12 @@ ExtendDialog* AddrBookDlgToolBar::CreateSearchDialog(QWidget* pwidgetMain, QWidg
     return pdlg;
 }
 
-bool AddrBookDlgToolBar::RowContains(const QTableWidget* ptable, int iRow, const QString& strText)
+bool AddrBookDlgToolBar::RowContains(const QTableWidget* ptable, int iRow,
+                                     const AddrBookSearchText& search)
 {
     for (int c = 0; c < ptable->columnCount(); ++c) {
         const QTableWidgetItem* pitem = ptable->item(iRow, c);
-        if (pitem && pitem->text().contains(strText, Qt::CaseInsensitive))
+        if (pitem && search.Matches(pitem->text()))
             return true;
     }
     return false;
@@ -99,9 +101,10 @@ void AddrBookDlgToolBar::RemoveRowsWithout(QTableWidget* ptable, const QString& 
         return;
     // Runs of adjacent rows go at once, from the bottom up, so the rows below a run are
     // shifted once per run instead of once per row. Each cell frees its own record.
+    const AddrBookSearchText search(strText);
     int iRunEnd = ptable->rowCount();
     for (int iRow = ptable->rowCount() - 1; iRow >= -1; --iRow) {
-        if (iRow >= 0 && !RowContains(ptable, iRow, strText))
+        if (iRow >= 0 && !RowContains(ptable, iRow, search))
             continue;
         if (iRunEnd - (iRow + 1) > 0)
             ptable->model()->removeRows(iRow + 1, iRunEnd - (iRow + 1));
@@ -248,7 +251,8 @@ void AddrBookDlg::OnButtonClickedSearchContact()
 
 void AddrBookDlg::OnTextEdited(const QString& strText)
 {
-    if (!strText.isEmpty() && strText.contains(m_strSearchText)) {
+    if (!strText.isEmpty()
+        && AddrBookSearchText(strText).Narrows(AddrBookSearchText(m_strSearchText))) {
         updateTable(strText);
         // Rows a running fill has still to deliver are matched as they come.
         if (m_bFillRunning)

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class AddrBookSearchText;
 class ExtendDialog;
 class QKeySequence;
 class QTableWidget;
@@ -29,10 +30,10 @@ public:
     static ExtendDialog* CreateSearchDialog(QWidget* pwidgetMain, QWidget* pwidgetContent);
 
     // Removes, with their cell records, the rows none of whose cells (hidden columns
-    // included) contains the text, ignoring case.
+    // included) matches the search text (AddrBookSearchText).
     static void RemoveRowsWithout(QTableWidget* ptable, const QString& strText);
 
-    static bool RowContains(const QTableWidget* ptable, int iRow, const QString& strText);
+    static bool RowContains(const QTableWidget* ptable, int iRow, const AddrBookSearchText& search);
 };
 
 #endif

@@ -273,7 +273,7 @@ bool AddrBookEditDlg::createNameField(const AddrBookField& field, const QString&
     m_pLabelName = new QLabel(tr(strCaptionId), m_pHolder);
     m_pName = new NewContactLineEdit(m_pHolder);
     prepareEditor(m_pName, field);
-    m_pName->setText(tr(QStringLiteral("IDS_ADD_RECORD_INFO")));
+    showNamePlaceholder();
     connect(m_pName, &QLineEdit::textChanged, this, &AddrBookEditDlg::OnTextChangedInAnyField);
     connect(m_pName, &QLineEdit::textChanged, this, &AddrBookEditDlg::onChangeName);
     if (m_enMemType == PB_MEM_SIM)
@@ -677,7 +677,9 @@ void AddrBookEditDlg::setEditMode(_KRVO_EN_PHONEBOOK_MEMORY enMem)
             return;
     } else {
         m_enMemType = enMem;
-        if (enMem == PB_MEM_LOCAL && !placeLocalWidgets())
+        // The card's number and e-mail fields take the places they have for Local, whatever
+        // memory was shown before; its profile decides which of them are offered.
+        if ((enMem == PB_MEM_LOCAL || enMem == PB_MEM_ME) && !placeLocalWidgets())
             return;
     }
 
@@ -728,12 +730,43 @@ void AddrBookEditDlg::SetLanguage()
     languagePhotoEditor();
     if (!m_pLabelName || !m_pName || !m_pLabelMobileNum || !m_pLabelOfficeNum)
         return;
-    m_pLabelName->setText(tr(QLatin1String(CAPTION_NAME)));
-    // Only the placeholder of a form without a contact is a text of the language.
-    if (m_AddrBookRec.m_iID < 0)
-        m_pName->setText(tr(QStringLiteral("IDS_ADD_RECORD_INFO")));
-    m_pLabelMobileNum->setText(tr(QLatin1String(CAPTION_MOBILE)));
-    m_pLabelOfficeNum->setText(tr(QLatin1String(CAPTION_WORK)));
+    retranslateCaptions();
+    // Only the placeholder of a form without a contact is a text of the language, and only
+    // while the name editor still shows it: a name typed meanwhile is the user's.
+    if (m_AddrBookRec.m_iID < 0 && m_pName->text() == m_strNamePlaceholder)
+        showNamePlaceholder();
+}
+
+void AddrBookEditDlg::showNamePlaceholder()
+{
+    m_pName->setText(tr(QStringLiteral("IDS_ADD_RECORD_INFO")));
+    // As the name rules leave it.
+    m_strNamePlaceholder = m_pName->text();
+}
+
+// Every caption by its field's caption id, as the fields were built with them.
+void AddrBookEditDlg::retranslateCaptions()
+{
+    const auto setCaption = [this](QLabel* pLabel, const AddrBookField& field, const char* pszId) {
+        if (pLabel)
+            pLabel->setText(tr(field.m_strCaptionId.isEmpty() ? QLatin1String(pszId)
+                                                              : field.m_strCaptionId));
+    };
+    setCaption(m_pLabelName, m_pName->fieldInfo(), CAPTION_NAME);
+    setCaption(m_pLabelMobileNum, m_pMobileNum->fieldInfo(), CAPTION_MOBILE);
+    setCaption(m_pLabelOfficeNum, m_pOfficeNum->fieldInfo(), CAPTION_WORK);
+    if (m_pEmailAddr)
+        setCaption(m_pLabelEmailAddr, m_pEmailAddr->fieldInfo(), CAPTION_EMAIL);
+    if (m_pRemarks)
+        setCaption(m_pLabelRemarks, m_pRemarks->fieldInfo(), CAPTION_NOTES);
+    for (const _AddrBookFieldItem& item : std::as_const(m_listFieldItems)) {
+        if (item.pLineEdit)
+            setCaption(item.pLabel, item.pLineEdit->fieldInfo(), "");
+    }
+    if (m_pBtnOK)
+        m_pBtnOK->setText(tr(QStringLiteral("IDS_BUTTON_OK")));
+    if (m_pBtnCancel)
+        m_pBtnCancel->setText(tr(QStringLiteral("IDS_BUTTON_CANCEL")));
 }
 
 // ---- loading and resetting a contact ----
@@ -884,6 +917,8 @@ void AddrBookEditDlg::ResetRecordInfo(QString strNumber, QString strEmail)
         else if (widget.enKind == FieldWidget::Email)
             strValue = strEmail;
         setFieldValue(widget, strValue);
+        if (widget.pLine && widget.pLine == m_pName)
+            m_strNamePlaceholder = m_pName->text();
         m_AddrBookRec.m_listData.append(fieldValue(widget));
     }
 }
@@ -1190,15 +1225,21 @@ bool AddrBookEditDlg::readContactRecord(int iFieldIndex, bool& bValid)
     }
     if (widget.enKind == FieldWidget::Email && limitEmailAddress(fieldValue(widget)) != 0)
         m_pEmailAddr->setCustomText(QString());
-    const QString strValue = fieldValue(widget);
+    QString strValue = fieldValue(widget);
     const AddrBookField field = fieldOf(widget);
 
-    // A number field follows the writer's own rule, so that what is accepted here is stored.
-    if (AddrBookLogic::IsPhoneField(field))
+    // A number field follows the writer's own rule, so that what is accepted here is stored:
+    // a number as people write it, stored or pasted, is saved as its digits. The editor
+    // shows what is saved, so that it holds the values the phonebook then has.
+    if (AddrBookLogic::IsPhoneField(field)) {
+        strValue = AddrBookLogic::StripNumberFormatting(strValue);
+        if (widget.enKind == FieldWidget::Line && widget.pLine->text() != strValue)
+            widget.pLine->setText(strValue);
         bValid = (field.m_iMaxLen < 0 || strValue.length() <= field.m_iMaxLen)
             && AddrBookLogic::IsValidPhoneValue(field, strValue);
-    else
+    } else {
         bValid = checkSaveData(strValue, field.m_strAllowed, field.m_strDenied, field.m_iMaxLen);
+    }
     if (!bValid)
         return false;
     m_AddrBookRec.m_listData.append(strValue);

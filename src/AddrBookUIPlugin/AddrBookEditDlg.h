@@ -144,6 +144,8 @@ private:
     bool placeLocalWidgets();
     void deleteRebuiltFields();
     void setRemarksText(const QString& strText);
+    void showNamePlaceholder();
+    void retranslateCaptions();
     QRegularExpressionValidator* newValidator(const AddrBookField& field);
     int emptyMobileIndex(_KRVO_EN_PHONEBOOK_MEMORY enMem) const;
     bool addRecord();
@@ -191,6 +193,8 @@ private:
     _ADDRBOOK_OPERATION_TYPE m_enOperType;
     int m_iGroupId;
     QString m_strLastRemarks;
+    // The placeholder as the name editor last showed it.
+    QString m_strNamePlaceholder;
     int m_iFieldCursor;
     // The keys of the fixed widgets that a field of the current build has taken.
     QList<QString> m_listFixedBuilt;

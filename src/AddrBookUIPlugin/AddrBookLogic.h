@@ -77,7 +77,10 @@ public:
     // The one rule for a number field, kept by the writer and the contact form alike: every
     // character is a digit, + * #, or one the field's profile allows (the pause characters).
     static bool IsValidPhoneValue(const AddrBookField& field, const QString& strValue);
-    // A number as people write it, without its blanks, hyphens, dots, parentheses and slashes.
+    // The one clean-up of a number, applied by the writer, the contact form and the import:
+    // without its blanks (every Unicode space), hyphens, dots, parentheses and slashes, and
+    // with decimal digits of any script as ASCII digits. What else it holds stays, for the
+    // number rule to refuse.
     static QString StripNumberFormatting(QString strValue);
     // 0 acceptable, -1 no '@', -2 a character outside ASCII
     int IsValidEmail(QString strValue);

@@ -88,8 +88,11 @@ bool AddrBookLogic::createAddrRecSetValues(_KRVO_EN_PHONEBOOK_MEMORY enType, voi
                       qUtf8Printable(field.m_strKey));
             return false;
         }
-        if (IsPhoneField(field) && !IsValidPhoneValue(field, strValue))
-            return false;
+        if (IsPhoneField(field)) {
+            strValue = StripNumberFormatting(strValue);
+            if (!IsValidPhoneValue(field, strValue))
+                return false;
+        }
         if (isEmailKey(field.m_strKey) && IsValidEmail(strValue) != 0)
             return false;
         if (!cutValue(field, strValue))
@@ -136,11 +139,34 @@ bool AddrBookLogic::IsValidPhoneValue(const AddrBookField& field, const QString&
     return true;
 }
 
+// Blanks of every kind (spreadsheets write no-break and thin spaces), hyphens, dots,
+// parentheses and slashes only make a number readable. Decimal digits of other scripts are
+// written as ASCII digits, the only ones the host dials, so that a stored number is the
+// number called.
 QString AddrBookLogic::StripNumberFormatting(QString strValue)
 {
-    for (const QChar ch : {u' ', u'-', u'.', u'(', u')', u'/'})
-        strValue.remove(ch);
-    return strValue;
+    QString strNumber;
+    strNumber.reserve(strValue.size());
+    const QList<uint> listCodePoints = strValue.toUcs4();
+    for (const uint uValue : listCodePoints) {
+        const char32_t uCodePoint = uValue;
+        switch (QChar::category(uCodePoint)) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            continue;
+        case QChar::Number_DecimalDigit:
+            strNumber.append(QChar(char16_t(u'0' + QChar::digitValue(uCodePoint))));
+            continue;
+        default:
+            break;
+        }
+        if (uCodePoint == u'-' || uCodePoint == u'.' || uCodePoint == u'(' || uCodePoint == u')'
+            || uCodePoint == u'/')
+            continue;
+        strNumber.append(QString::fromUcs4(&uCodePoint, 1));
+    }
+    return strNumber;
 }
 
 int AddrBookLogic::IsValidEmail(QString strValue)

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -14,6 +17,7 @@
 #include "AddrBookEditDlg.h"
 #include "AddrBookSelectContactsDlg.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestRawRecord.h"
 #include "AddrBookWindowTestFixture.h"
 #include "Change.h"
 #include "HostInterfaceIds.h"
@@ -34,6 +38,11 @@ class AddrBookEditDlgProbe
 public:
     explicit AddrBookEditDlgProbe(AddrBookEditDlg& form) : m_form(form) {}
     NewContactLineEdit* Mobile() const { return m_form.m_pMobileNum; }
+    NewContactLineEdit* Work() const { return m_form.m_pOfficeNum; }
+    ZOLEamilLineEdit* Email() const { return m_form.m_pEmailAddr; }
+    QLabel* MobileCaption() const { return m_form.m_pLabelMobileNum; }
+    QLabel* WorkCaption() const { return m_form.m_pLabelOfficeNum; }
+    QLabel* EmailCaption() const { return m_form.m_pLabelEmailAddr; }
     QWidget* MainWidget() const { return m_form.m_pMainWidget; }
 
 private:
@@ -355,9 +364,93 @@ private slots:
         const int iRow = rowIds().indexOf(iId);
         QCOMPARE(cellText(iRow, fieldIndex(PB_MEM_LOCAL, "mobile")), QStringLiteral("999"));
         if (commit == QLatin1String("language")) {
-            QVERIFY(!form()->Editable());
-            QCOMPARE(m_pWindow->m_iEditedRow, -1);
+            // The contact stays shown, as saved.
+            QVERIFY(form()->Editable());
+            QCOMPARE(m_pWindow->m_iEditedRow, iRow);
+            QCOMPARE(probe.Mobile()->text(), QStringLiteral("999"));
         }
+    }
+
+    // A language change redraws every text of the shown contact and keeps it shown, on
+    // the way to the new language and back.
+    void languageChangeRedrawsTheShownContact()
+    {
+        const auto restoreLanguage = qScopeGuard([] { Change::LoadLanguage(QStringLiteral("en")); });
+        const int iId = m_env.AddRecord(PB_MEM_LOCAL, {"Bea", "0171", "0302", "", "bea@example.org"});
+        QVERIFY(iId > 0);
+        QVERIFY(buildWindow());
+        const int iRow = rowIds().indexOf(iId);
+        selectRow(iRow);
+        AddrBookEditDlgProbe probe(*form());
+
+        for (const char* pszLanguage : {"ar", "en"}) {
+            QVERIFY(Change::LoadLanguage(QString::fromLatin1(pszLanguage)));
+            QCOMPARE(service()->Notify(320, 0, 0), 0);
+            QVERIFY(waitForFill());
+
+            QCOMPARE(m_pWindow->tableSelectionStatus(), ADDRBOOK_STATUS_SINGLE_ROW);
+            QCOMPARE(m_pWindow->m_iEditedRow, iRow);
+            QVERIFY(form()->Editable());
+            QCOMPARE(probe.Mobile()->text(), QStringLiteral("0171"));
+            QCOMPARE(probe.Work()->text(), QStringLiteral("0302"));
+            QCOMPARE(probe.Email()->custtext(), QStringLiteral("bea@example.org"));
+            QCOMPARE(probe.MobileCaption()->text(), Change::tr("ID_STR_MOBILE_PHONE", "AddrBookUIPlugin"));
+            QCOMPARE(probe.WorkCaption()->text(), Change::tr("ID_STR_BUSINESS_PHONE", "AddrBookUIPlugin"));
+            QCOMPARE(probe.EmailCaption()->text(), Change::tr("ID_STR_EMAIL", "AddrBookUIPlugin"));
+            const QString strPreview = m_pWindow->m_ptextPreview->toPlainText();
+            QVERIFY2(strPreview.contains(Change::tr("ID_STR_EMAIL", "AddrBookUIPlugin")), qPrintable(strPreview));
+            QVERIFY2(strPreview.contains(QStringLiteral("Bea")), qPrintable(strPreview));
+        }
+        QVERIFY(probe.EmailCaption()->text() == QStringLiteral("E-mail"));
+        // Looking was all: nothing was written.
+        QCOMPARE(m_notify.Take(), QStringList());
+        QCOMPARE(m_listBoxes, QStringList());
+    }
+
+    // The form lays out the memory of the row it shows, whatever node came before: a card
+    // contact shows its mobile, work number and e-mail address, each with its caption.
+    void formFollowsTheShownRowsMemory_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("simType");
+        QTest::newRow("after the SIM") << "sim" << int(KRVO_SIM_SIM);
+        QTest::newRow("after a USIM") << "sim" << int(KRVO_SIM_USIM);
+        QTest::newRow("after Local") << "local" << int(KRVO_SIM_SIM);
+        // A copy running leaves the form's memory as it was when the node changed.
+        QTest::newRow("node changed while a copy runs") << "sim copying" << int(KRVO_SIM_SIM);
+    }
+    void formFollowsTheShownRowsMemory()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, simType);
+        QCOMPARE(KRVO_Sim_SetSimType(simType), KRVO_OK);
+        const int iId = m_env.AddRecord(PB_MEM_ME, {"Card", "0171", "0302", "", "card@example.org"});
+        QVERIFY(iId > 0);
+        QVERIFY(buildWindow());
+        const bool bCopying = before.endsWith(QLatin1String(" copying"));
+        QVERIFY(showNode(node(before.section(QLatin1Char(' '), 0, 0))));
+        selectRow(0);
+
+        m_pWindow->m_bCopyMoveRunning = bCopying;
+        QVERIFY(showNode(m_pWindow->m_pitemNvRoot));
+        m_pWindow->m_bCopyMoveRunning = false;
+        QCOMPARE(rowIds(), QList<int>{iId});
+        selectRow(0);
+
+        AddrBookEditDlgProbe probe(*form());
+        QCOMPARE(form()->GetMemType(), PB_MEM_ME);
+        QCOMPARE(probe.Mobile()->text(), QStringLiteral("0171"));
+        QCOMPARE(probe.Work()->text(), QStringLiteral("0302"));
+        QCOMPARE(probe.Email()->custtext(), QStringLiteral("card@example.org"));
+        const QList<QWidget*> listShown{probe.MobileCaption(), probe.Mobile(), probe.WorkCaption(),
+                                        probe.Work(), probe.EmailCaption(), probe.Email()};
+        for (int i = 0; i < listShown.size(); ++i)
+            QVERIFY2(!listShown.at(i)->isHidden(), qPrintable(QString::number(i)));
+        // In the places they have for Local.
+        QCOMPARE(probe.WorkCaption()->geometry(), QRect(13, 60, 153, 17));
+        QCOMPARE(probe.Work()->geometry(), QRect(13, 83, 153, 17));
+        QCOMPARE(probe.EmailCaption()->geometry(), QRect(13, 112, 153, 17));
+        QCOMPARE(probe.Email()->geometry(), QRect(5, 128, 172, 30));
     }
 
     void tableSignalsOpenTheNameEditor_data()
@@ -442,6 +535,33 @@ private slots:
         QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listSaved), 0);
         QCOMPARE(listSaved.value(iMobile), QStringLiteral("777"));
         QCOMPARE(m_notify.Take(), QStringList{"289 4 777"});
+    }
+
+    // A number stored for people to read (by the device, an older release or another
+    // program) is no reason to refuse a rename: the contact is saved, its number as digits.
+    void contactWithFormattedNumberCanBeRenamed()
+    {
+        const int iId = AddrBookTestRawRecord::Add(
+            PB_MEM_LOCAL, {{"Name", "Bea"}, {"mobile", "0171"}, {"work", "+47 22 11 22 33"}});
+        QVERIFY(iId > 0);
+        QVERIFY(buildWindow());
+        const int iRow = rowIds().indexOf(iId);
+        QVERIFY(iRow >= 0);
+        selectRow(iRow);
+        QVERIFY(form()->Editable());
+        // As the table's name editor hands its text over when it closes.
+        form()->SetEditContactName(QStringLiteral("Bea Berg"));
+
+        selectRow(iRow == 0 ? 1 : 0);
+
+        QCOMPARE(m_listBoxes, QStringList());
+        QList<QString> listValues;
+        QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listValues), 0);
+        QCOMPARE(listValues.value(0), QStringLiteral("Bea Berg"));
+        QCOMPARE(listValues.value(fieldIndex(PB_MEM_LOCAL, "work")), QStringLiteral("+4722112233"));
+        // Each number is announced as an integer; one too large for it travels as 0.
+        QCOMPARE(m_notify.Take(), (QStringList{"289 4 171", "289 4 0"}));
+        QCOMPARE(cellText(rowIds().indexOf(iId), 0), QStringLiteral("Bea Berg"));
     }
 
     // A form left without a change writes nothing and announces nothing.
@@ -558,6 +678,7 @@ private slots:
         QTest::addColumn<bool>("row");
         QTest::newRow("no match") << "zzz" << false;
         QTest::newRow("number matches") << "5551" << true;
+        QTest::newRow("number typed with a blank") << "555 12" << true;
         QTest::newRow("empty search text") << "" << true;
     }
     void newContactOutsideTheSearchGetsNoRow()

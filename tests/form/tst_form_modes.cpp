@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -35,7 +36,8 @@ private slots:
     void outlivesItsDisplayedWidgets();
     void reusedEditorsTakeEachMemorysLimits_data();
     void reusedEditorsTakeEachMemorysLimits();
-    void languageChangeKeepsTheLoadedName();
+    void languageChangeKeepsTheUsersName_data();
+    void languageChangeKeepsTheUsersName();
     void pictureOnlyFromThePhotoFolder_data();
     void pictureOnlyFromThePhotoFolder();
     void styleFollowsMemory();
@@ -64,7 +66,7 @@ void tst_FormModes::buildsFieldsPerMemory_data()
                          << local << false << "AddrBookUIPlugin_New_Edit_SIM_Dlg" << 14;
     QTest::newRow("USIM") << int(PB_MEM_SIM) << int(KRVO_SIM_USIM) << 3 << 0 << false << true
                           << QRect(5, 76, 172, 30) << false << "AddrBookUIPlugin_New_Edit_USIM_Dlg" << 14;
-    // The device memory leaves the widgets where Local put them.
+    // The card memory puts its number and e-mail widgets where Local has them.
     QTest::newRow("NV") << int(PB_MEM_ME) << int(KRVO_SIM_SIM) << 5 << 1 << true << true << local
                         << true << "AddrBookUIPlugin_New_Edit_Local_Dlg" << 30;
 }
@@ -379,21 +381,55 @@ void tst_FormModes::reusedEditorsTakeEachMemorysLimits()
     QVERIFY(!probe.Work()->isHidden());
 }
 
-void tst_FormModes::languageChangeKeepsTheLoadedName()
+// A language change gives the captions, the buttons and a placeholder still shown the new
+// language's texts; a name typed, cleared or loaded stays as it is.
+void tst_FormModes::languageChangeKeepsTheUsersName_data()
 {
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("placeholder still shown") << false << false << "";
+    QTest::newRow("name typed for a new contact") << false << true << "Bob";
+    QTest::newRow("name of a new contact cleared") << false << true << "";
+    QTest::newRow("loaded contact") << true << false << "Ann";
+}
+
+void tst_FormModes::languageChangeKeepsTheUsersName()
+{
+    QFETCH(bool, loaded);
+    QFETCH(bool, typed);
+    QFETCH(QString, name);
+    const auto restoreLanguage = qScopeGuard([] { Change::LoadLanguage(QStringLiteral("en")); });
     auto pForm = AddrBookFormTestEnv::MakeForm();
     AddrBookEditDlgProbe probe(*pForm);
-    AddrBookRecord record;
-    record.m_iID = 3;
-    record.m_listData = {"Ann", "0123", "", "", "", "", ""};
-    pForm->SetEditContactDetails(record);
-    pForm->SetLanguage();
-    QCOMPARE(probe.Name()->text(), QStringLiteral("Ann"));
+    if (loaded) {
+        AddrBookRecord record;
+        record.m_iID = 3;
+        record.m_listData = {name, "0123", "", "", "", "", ""};
+        pForm->SetEditContactDetails(record);
+    } else {
+        pForm->ResetRecordInfo(QString(), QString());
+        if (typed)
+            probe.Name()->setText(name);
+    }
+    const QString strEnglish = AddrBookFormTestEnv::Tr("IDS_ADD_RECORD_INFO");
 
-    pForm->ResetRecordInfo(QString(), QString());
-    probe.Name()->clear();
+    QVERIFY(Change::LoadLanguage(QStringLiteral("ar")));
     pForm->SetLanguage();
-    QCOMPARE(probe.Name()->text(), AddrBookFormTestEnv::Tr("IDS_ADD_RECORD_INFO"));
+
+    const bool bPlaceholder = !loaded && !typed;
+    QCOMPARE(probe.Name()->text(), bPlaceholder ? AddrBookFormTestEnv::Tr("IDS_ADD_RECORD_INFO") : name);
+    QVERIFY(AddrBookFormTestEnv::Tr("IDS_ADD_RECORD_INFO") != strEnglish);
+    QCOMPARE(probe.WorkCaption()->text(), AddrBookFormTestEnv::Tr("ID_STR_BUSINESS_PHONE"));
+    QCOMPARE(probe.EmailCaption()->text(), AddrBookFormTestEnv::Tr("ID_STR_EMAIL"));
+    QCOMPARE(probe.Rows().first().pLabel->text(), AddrBookFormTestEnv::Tr("ID_STR_HOME_PHONE"));
+    QCOMPARE(probe.Ok()->text(), AddrBookFormTestEnv::Tr("IDS_BUTTON_OK"));
+
+    // And back: the placeholder follows again, the user's name still stays.
+    QVERIFY(Change::LoadLanguage(QStringLiteral("en")));
+    pForm->SetLanguage();
+    QCOMPARE(probe.Name()->text(), bPlaceholder ? strEnglish : name);
+    QCOMPARE(probe.EmailCaption()->text(), QStringLiteral("E-mail"));
 }
 
 // A picture value names a file: only a regular one in the photo folder is loaded. A pipe

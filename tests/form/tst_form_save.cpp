@@ -1,5 +1,6 @@
 // The contact form's checks and saving through the logic into the SDK.
 #include "AddrBookFormTestEnv.h"
+#include "AddrBookTestRawRecord.h"
 
 class tst_FormSave : public QObject
 {
@@ -18,6 +19,8 @@ private slots:
     void newContactKeepsHandedValues();
     void simRetriesWithPlus_data();
     void simRetriesWithPlus();
+    void formattedNumberIsSavedAsDigits_data();
+    void formattedNumberIsSavedAsDigits();
     void refusedAddLeavesNoId();
     void refusedUpdateIsReported();
     void cancelEndsShell();
@@ -67,8 +70,9 @@ void tst_FormSave::editIsCheckedAndStored_data()
     // The number rule of the writer: the profile's pause characters are a number.
     QTest::newRow("pause characters in the mobile")
         << "Ann" << "123p45W6" << "" << "" << "" << "" << "" << true << "";
-    QTest::newRow("blank in a home number")
-        << "Ann" << "0123" << "12 34" << "" << "" << "IDS_ERROR_CAPTION" << "IDS_UNSUCCESS" << false << "";
+    // A number is saved as its digits; its blanks are no reason to refuse the contact.
+    QTest::newRow("blank in a home number") << "Ann" << "0123" << "12 34" << "" << "" << "" << ""
+                                            << true << "";
     QTest::newRow("name with blanks only counts as empty")
         << "   " << "" << "" << "" << "" << "IDS_ERROR_CAPTION" << "IDS_UNSUCCESS" << false << "";
 }
@@ -238,6 +242,53 @@ void tst_FormSave::simRetriesWithPlus()
         QCOMPARE(iId, -1);
         QCOMPARE(AddrBookFormTestEnv::StoredCount(PB_MEM_SIM), 0);
     }
+}
+
+// A number that people wrote for reading, stored by another program or pasted, never stops
+// a save: it is saved as its digits, and the editor shows what was saved.
+void tst_FormSave::formattedNumberIsSavedAsDigits_data()
+{
+    QTest::addColumn<QString>("storedWork");
+    QTest::addColumn<QString>("typedMobile"); // empty: the mobile is left as stored
+    QTest::addColumn<QString>("savedWork");
+    QTest::addColumn<QString>("savedMobile");
+    QTest::newRow("stored work number with blanks, only the name changed")
+        << "+47 22 11 22 33" << "" << "+4722112233" << "0171";
+    QTest::newRow("stored work number with no-break spaces")
+        << QString::fromUtf8("+47\u00A022\u00A011\u00A022\u00A033") << "" << "+4722112233" << "0171";
+    QTest::newRow("pasted mobile with hyphens and brackets")
+        << "0301234" << "(030) 555-12 34" << "0301234" << "0305551234";
+}
+
+void tst_FormSave::formattedNumberIsSavedAsDigits()
+{
+    QFETCH(QString, storedWork);
+    QFETCH(QString, typedMobile);
+    QFETCH(QString, savedWork);
+    QFETCH(QString, savedMobile);
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    AddrBookRecord record;
+    record.m_iID = AddrBookTestRawRecord::Add(
+        PB_MEM_LOCAL, {{"Name", "Ann"}, {"mobile", "0171"}, {"work", storedWork}});
+    QVERIFY(record.m_iID > 0);
+    record.m_listData = AddrBookFormTestEnv::Stored(PB_MEM_LOCAL, record.m_iID);
+    pForm->SetEditContactDetails(record);
+    probe.Name()->setText(QStringLiteral("Ann Lee"));
+    if (!typedMobile.isEmpty())
+        probe.Mobile()->setText(typedMobile);
+
+    pForm->OnButtonClickedOK();
+
+    QCOMPARE(m_env.m_listMessages.size(), 0);
+    QVERIFY(pForm->LastSaveSucceeded());
+    const QList<QString> listStored = AddrBookFormTestEnv::Stored(PB_MEM_LOCAL, record.m_iID);
+    QCOMPARE(listStored.value(0), QStringLiteral("Ann Lee"));
+    QCOMPARE(listStored.value(1), savedMobile);
+    QCOMPARE(listStored.value(2), savedWork);
+    QCOMPARE(probe.Work()->text(), savedWork);
+    QCOMPARE(probe.Mobile()->text(), savedMobile);
+    QCOMPARE(pForm->EditedValues(), listStored);
 }
 
 void tst_FormSave::refusedAddLeavesNoId()

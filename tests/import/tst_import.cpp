@@ -518,6 +518,16 @@ private slots:
             << QByteArray("Name;Mobile;Notes\r\nOla;0151 234 567;\"first; second\"\r\n")
             << QStringList{"Name", "Mobile", "", "", "", "Notes"}
             << QList<QStringList>{{"Ola", "0151234567", "", "", "", "first; second", ""}};
+        // Spreadsheets group digits with no-break and narrow no-break spaces; digits of
+        // another script are stored as the ASCII digits the host dials.
+        QTest::newRow("spreadsheet with no-break spaces and arabic-indic digits")
+            << QByteArray("Name,Mobile,Business Phone\r\n"
+                          "Lise,+47\xC2\xA0" "22\xC2\xA0" "11\xC2\xA0" "22\xC2\xA0" "33,"
+                          "0 30\xE2\x80\xAF" "12\r\n"
+                          "Omar,\xD9\xA0\xD9\xA1\xD9\xA7\xD9\xA1 \xD9\xA5\xD9\xA5,\r\n")
+            << QStringList{"Name", "Mobile", "Business Phone"}
+            << QList<QStringList>{{"Lise", "+4722112233", "03012", "", "", "", ""},
+                                  {"Omar", "017155", "", "", "", "", ""}};
         QTest::newRow("no number after cleaning: only that contact refused")
             << QByteArray("Name,Mobile\r\nPia,call me\r\nRon,112\r\n")
             << QStringList{"Name", "Mobile"}

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "AddrBookLogicTestEnv.h"
+#include "AddrBookTestRawRecord.h"
 
 namespace {
 
@@ -16,16 +17,10 @@ QList<QString> localValues(const QString& strName, const QString& strMobile = QS
 int addPastTheWriter(const QList<QString>& listValues)
 {
     static const char* const keys[] = {"Name", "mobile", "work", "homePhone", "Email", "remark", "image"};
-    KRVO_HANDLE hRecord = nullptr;
-    if (KRVO_PBSrv_CreateAddrRecord(PB_MEM_LOCAL, &hRecord) != KRVO_OK)
-        return -1;
+    QList<QPair<QByteArray, QString>> listKeyed;
     for (int i = 0; i < listValues.size(); ++i)
-        KRVO_PBSrv_AddrRecord_SetValue(hRecord, keys[i],
-                                       reinterpret_cast<const char16_t*>(listValues.at(i).utf16()));
-    int iId = -1;
-    const int iResult = KRVO_PBSrv_AddAddrRec(hRecord, &iId);
-    KRVO_PBSrv_AddrRecord_Release(hRecord);
-    return iResult == KRVO_OK ? iId : -1;
+        listKeyed.append({keys[i], listValues.at(i)});
+    return AddrBookTestRawRecord::Add(PB_MEM_LOCAL, listKeyed);
 }
 
 int localCount()
@@ -119,9 +114,23 @@ private slots:
         listCutRemark[5] = QString(200, QLatin1Char('r'));
 
         QTest::newRow("valid values") << listEmail << 0 << listEmail;
-        QTest::newRow("mobile with blank") << localValues("Ann", "0151 123") << 1 << QList<QString>();
-        QTest::newRow("mobile with hyphen") << localValues("Ann", "0151-123") << 1
-                                            << QList<QString>();
+        // A number is stored as its digits, whoever wrote it for people to read.
+        QTest::newRow("mobile with blank") << localValues("Ann", "0151 123") << 0
+                                           << localValues("Ann", "0151123");
+        QTest::newRow("mobile with hyphen") << localValues("Ann", "0151-123") << 0
+                                            << localValues("Ann", "0151123");
+        QTest::newRow("dots, parentheses and slashes")
+            << localValues("Ann", "(030) 12.34/56") << 0 << localValues("Ann", "030123456");
+        QTest::newRow("no-break, narrow and thin spaces")
+            << localValues("Ann", QString::fromUtf8("+47 22 11 22　33")) << 0
+            << localValues("Ann", "+4722112233");
+        // The host dials ASCII digits only: other scripts' digits are stored as those.
+        QTest::newRow("arabic-indic digits")
+            << localValues("Ann", QString::fromUtf8("٠١٧١ ۵۵"))
+            << 0 << localValues("Ann", "017155");
+        QTest::newRow("a name keeps its blanks and hyphens")
+            << localValues("Ann-Kathrin Lee (work)", "1") << 0
+            << localValues("Ann-Kathrin Lee (work)", "1");
         QTest::newRow("e-mail without at") << listBadEmail << 1 << QList<QString>();
         QTest::newRow("mobile too long: refused, not cut")
             << localValues("Ann", QString(41, QLatin1Char('1'))) << 1 << QList<QString>();
@@ -138,7 +147,7 @@ private slots:
         QTest::newRow("long remark cut") << listLongRemark << 0 << listCutRemark;
         // Every number field follows one rule, the one the contact form's editors keep.
         QTest::newRow("work number with blank")
-            << localValues("Ann", QString(), "030 1234") << 1 << QList<QString>();
+            << localValues("Ann", QString(), "030 1234") << 0 << localValues("Ann", QString(), "0301234");
         QTest::newRow("pause characters of the profile")
             << localValues("Ann", "123p45W6") << 0 << localValues("Ann", "123p45W6");
         QTest::newRow("letter outside the profile")
@@ -174,7 +183,7 @@ private slots:
         AddrBookLogic::vecfield listFields;
         QCOMPARE(m_pLogic->GetAllFields(listFields, PB_MEM_LOCAL), 0);
         QList<QString> listValues = localValues("Ann", "112", "113");
-        listValues[3] = QStringLiteral("12 34");
+        listValues[3] = QStringLiteral("12x34");
         listValues[4] = QStringLiteral("ann@example.org");
         void* hRecord = nullptr;
         int iNonEmpty = 0;

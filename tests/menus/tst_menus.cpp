@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestRawRecord.h"
 #include "AddrBookWindowTestFixture.h"
 #include "Change.h"
 #include "ExtendDialog.h"
@@ -705,6 +706,54 @@ private slots:
         QTest::keyClick(pedit, Qt::Key_Backspace);
         QVERIFY(waitForFill());
         QCOMPARE(tableNames().size(), 4);
+    }
+
+    // A search typed as a number finds the numbers the phonebook stores as digits, and
+    // still the ones stored with blanks, whether the rows are narrowed in place or read
+    // again; any other text is matched as typed.
+    void searchTypedAsANumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("international number with a blank")
+            << "+49 171" << QStringList{"Anna", "Ben"};
+        QTest::newRow("without its plus") << "49 171" << QStringList{"Anna", "Ben", "Carl", "Dora 49 171"};
+        QTest::newRow("hyphen and no-break space")
+            << QString::fromUtf8("171-12\u00A034") << QStringList{"Anna"};
+        QTest::newRow("brackets") << "(030) 55" << QStringList{"Carl"};
+        QTest::newRow("letters: as typed") << "Dora 49" << QStringList{"Dora 49 171"};
+    }
+
+    void searchTypedAsANumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        CommonUtils::SetMainWindow(m_pMainWindow);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "+491711234567"});
+        // Stored with blanks by another program.
+        QVERIFY(AddrBookTestRawRecord::Add(PB_MEM_LOCAL, {{"Name", "Ben"}, {"mobile", "+49 171 555"}}) > 0);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Carl", "0491710", "03055"});
+        m_env.AddRecord(PB_MEM_LOCAL, {"Dora 49 171", "300"});
+        QVERIFY(buildWindow());
+        m_pWindow->showSearchBox();
+        SearchLineEdit* pedit = m_pWindow->m_pSearchEdit;
+
+        // Narrowed in place, a typed character at a time.
+        QTest::keyClicks(pedit, text);
+        QVERIFY(waitForFill());
+        QStringList listShown = tableNames();
+        listShown.sort();
+        QCOMPARE(listShown, names);
+
+        // Read again for a text that does not narrow the last one.
+        QTest::keyClicks(pedit, "q");
+        QVERIFY(waitForFill());
+        pedit->setText(text);
+        emit pedit->textEdited(text);
+        QVERIFY(waitForFill());
+        listShown = tableNames();
+        listShown.sort();
+        QCOMPARE(listShown, names);
     }
 
     // Text typed while the table still fills filters the rows still to come as well.

@@ -15,6 +15,7 @@
 #include "ZOLNewContactLineEdit.h"
 #include "ZOLEamilLineEdit.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookTestRawRecord.h"
 #include "AddrBookWindowTestFixture.h"
 #include "HostInterfaceIds.h"
 #include "IMMSUIPlugin.h"
@@ -144,18 +145,7 @@ private:
     // A Local contact written through the SDK alone, past the logic's number check.
     static int addRawLocal(const QString& strName, const QString& strMobile)
     {
-        KRVO_HANDLE hRecord = nullptr;
-        if (KRVO_PBSrv_CreateAddrRecord(PB_MEM_LOCAL, &hRecord) != 0)
-            return -1;
-        int iId = -1;
-        const bool bSet =
-            KRVO_PBSrv_AddrRecord_SetValue(hRecord, "Name",
-                                           reinterpret_cast<const char16_t*>(strName.utf16())) == 0
-            && KRVO_PBSrv_AddrRecord_SetValue(hRecord, "mobile",
-                                              reinterpret_cast<const char16_t*>(strMobile.utf16())) == 0;
-        const bool bAdded = bSet && KRVO_PBSrv_AddAddrRec(hRecord, &iId) == 0;
-        KRVO_PBSrv_AddrRecord_Release(hRecord);
-        return bAdded ? iId : -1;
+        return AddrBookTestRawRecord::Add(PB_MEM_LOCAL, {{"Name", strName}, {"mobile", strMobile}});
     }
 
     // Local contacts: name, mobile, work, home (the profile's last "Number" field).
@@ -755,6 +745,10 @@ private slots:
                                                << "*31#0301p2w3;|";
         QTest::newRow("nothing to dial") << "(call me)" << QStringList{} << "(call me);|";
         QTest::newRow("separators only") << ";,;" << QStringList{} << ";|";
+        // Digits of another script are dialled as the ASCII digits the phonebook stores.
+        QTest::newRow("arabic-indic digits")
+            << QString::fromUtf8("٠١٧١ ٥٥")
+            << QStringList{"017155/0"} << QString::fromUtf8("٠١٧١ ٥٥;|");
     }
 
     void dialAndRecipientCleaning()
