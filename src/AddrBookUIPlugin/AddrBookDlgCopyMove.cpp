@@ -445,7 +445,6 @@ void AddrBookDlg::OnTreeItemSelectionChanged()
                 AddrBookLog::BaseName(__FILE__), __func__);
         return;
     }
-    const bool bEditSaved = commitPendingEdit(true);
     if (!m_ptreePhonebook)
         return;
 
@@ -460,7 +459,7 @@ void AddrBookDlg::OnTreeItemSelectionChanged()
 
     if (!m_ptreePhonebook->m_listDroppedIds.isEmpty()) {
         // A copy would take the stored values while the form keeps other ones.
-        if (bEditSaved)
+        if (commitPendingEdit(true))
             completeDrop();
         else
             dropNotStarted();
@@ -471,7 +470,8 @@ void AddrBookDlg::OnTreeItemSelectionChanged()
                 AddrBookLog::BaseName(__FILE__), __func__);
         return;
     }
-    if (!bEditSaved && m_pitemLastClicked) {
+    // Saved only now: a drag passing over the nodes is no leave of the contact.
+    if (!commitPendingEdit(true) && m_pitemLastClicked) {
         // The form keeps an edit it could not save: the node shown stays.
         const QSignalBlocker blocker(m_ptreePhonebook);
         m_ptreePhonebook->setCurrentItem(m_pitemLastClicked);
