@@ -307,9 +307,11 @@ void AddrBookDlg::SetLanguage()
     // An edit that cannot be saved outlives the change of language, typed values and all.
     const bool bEditKept = !commitPendingEdit(true);
     AddrBookRecord recordKept;
+    QList<QString> listKeptLoaded;
     if (bEditKept) {
         recordKept = m_pdlgContactForm->GetNewRecordInfo();
         recordKept.m_listData = m_pdlgContactForm->EditedValues();
+        listKeptLoaded = m_pdlgContactForm->LoadedValues();
     }
 
     setArabicLanguage();
@@ -337,7 +339,7 @@ void AddrBookDlg::SetLanguage()
     appendShortcuts();
     m_pdlgContactForm->SetLanguage();
     if (bEditKept) {
-        m_pdlgContactForm->SetEditContactDetails(recordKept);
+        m_pdlgContactForm->RestoreEdit(recordKept, listKeptLoaded);
     } else if (m_ptableContacts && tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW) {
         // The selected contact stays shown, now with the new language's texts.
         m_iEditedRow = m_ptableContacts->currentRow();

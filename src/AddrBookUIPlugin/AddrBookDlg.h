@@ -182,6 +182,7 @@ public:
     ADDRBOOK_ENABLE_STATUS tableSelectionStatus();
     _KRVO_EN_PHONEBOOK_MEMORY selectedRowsMemory() const;
     void restoreShownNodeAfterDrop();
+    void dropNotStarted();
     void setShownMemoryFrom(QTreeWidgetItem* pitem);
     int selectedRowsGroupId() const;
     void updateItemsSelectionChange();
@@ -430,6 +431,7 @@ private:
     void removeRootNode(QTreeWidgetItem*& pitemRoot, unsigned int uiNotifyId, const char* pszLog);
     bool isCurrentNode(const QTreeWidgetItem* pitem) const;
     void cancelBatchOnMemory(_KRVO_EN_PHONEBOOK_MEMORY enType);
+    void endFormOnMemory(_KRVO_EN_PHONEBOOK_MEMORY enType);
     void switchSend(bool bEnable);
     void switchCall(bool bEnable);
     void clearTableRows(AddrBookTableWidget* ptable);
@@ -447,7 +449,7 @@ private:
                       const QList<AddrBookRecord>& listRecords, int iGroupId);
     void showImportFailure();
     void closeImportProgress();
-    void savePendingEdit();
+    bool savePendingEdit();
     void importFromClient(const QString& strActionId, const QString& strClient, bool& bInstalled);
     QString pluginFile(const QString& strRelative) const;
     void saveTableState();
@@ -542,10 +544,9 @@ private:
 
     // Contacts and the number picker (AddrBookDlgContacts.cpp)
     bool newContactMatchesSearch(const AddrBookRecord& record);
-    bool formHasChanges();
+    bool askKeepRefusedEdit(const QString& strRefusal);
+    void showStoredRowOfForm();
     bool keepPendingEdit();
-    // The form's values at the last commit that failed; empty after a save or a new contact.
-    QList<QString> m_listFailedEdit;
     void showRootNode(QTreeWidgetItem* pitemRoot);
     void finishTableFill();
     bool saveAsNewContact(QTreeWidgetItem* pitemRoot, const QString& strNumber,

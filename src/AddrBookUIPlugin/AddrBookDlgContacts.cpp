@@ -20,6 +20,7 @@
 #include "CommonUtils.h"
 #include "PBTreeWidget.h"
 #include "SearchLineEdit.h"
+#include "TableRowData.h"
 #include "ZOLEamilLineEdit.h"
 #include "ZOLNewContactLineEdit.h"
 #include "krvo_sdk.h"
@@ -58,52 +59,69 @@ int lastFieldOfType(const QList<AddrBookField>& listFields, const QString& strTy
 // ---------------------------------------------------------------------------------------
 // The right-pane form
 
-// The form holds values that differ from what the phonebook has stored for its contact; a
-// contact that cannot be read counts as changed, so that the save reports it.
-bool AddrBookDlg::formHasChanges()
-{
-    const AddrBookRecord record = m_pdlgContactForm->GetNewRecordInfo();
-    QList<QString> listStored;
-    if (!m_pLogic || record.m_iID < 0
-        || m_pLogic->GetRecord(m_pdlgContactForm->GetMemType(), record.m_iID, listStored) != 0)
-        return true;
-    return m_pdlgContactForm->EditedValues() != listStored;
-}
-
+// Saves the form's edit before the window leaves the contact. An untouched form writes
+// nothing. An edit that cannot be saved is never left silently: the user keeps it (false:
+// the caller stays where it is) or drops it (the contact stays as stored); every leave
+// tries the values again, so once the cause has passed they are saved.
 bool AddrBookDlg::commitPendingEdit(bool bLeaveReadOnly)
 {
     if (!m_pdlgContactForm || !m_pdlgContactForm->Editable())
         return true;
-    // The form's error box runs an event loop: a fill ending or a selection changing there
-    // must not save the same edit a second time, nor count it as saved.
+    // The box below runs an event loop: a fill ending or a selection changing there must
+    // not save the same edit a second time, nor count it as saved.
     if (m_bCommittingEdit)
         return false;
     const QScopedValueRollback<bool> committing(m_bCommittingEdit, true);
-    if (formHasChanges()) {
-        const QList<QString> listEdited = m_pdlgContactForm->EditedValues();
-        // The same values failed a moment ago and the user was told: not tried again until
-        // one of them changes.
-        if (listEdited == m_listFailedEdit)
-            return false;
-        m_pdlgContactForm->OnButtonClickedOK();
-        // Saved only when the form read what its editors hold and the phonebook took it: a
-        // check that failed before reading leaves an earlier save's outcome behind.
-        if (!m_pdlgContactForm->LastSaveSucceeded()
-            || m_pdlgContactForm->GetNewRecordInfo().m_listData != m_pdlgContactForm->EditedValues()) {
+    if (m_pdlgContactForm->HasChanges()) {
+        QString strRefusal;
+        if (m_pdlgContactForm->SaveEdit(strRefusal)) {
+            m_enOperation = ADDRBOOK_OPERATION_EDIT;
+            OnOKBtnClickedNewEditContact(m_pdlgContactForm);
+        } else if (askKeepRefusedEdit(strRefusal)) {
             ADDRBOOK_LOG_LINE("the pending edit was not saved; the form keeps it");
-            m_listFailedEdit = m_pdlgContactForm->EditedValues();
             return false;
+        } else {
+            ADDRBOOK_LOG_LINE("the pending edit was not saved; the user dropped it");
+            showStoredRowOfForm();
         }
-        m_enOperation = ADDRBOOK_OPERATION_EDIT;
-        OnOKBtnClickedNewEditContact(m_pdlgContactForm);
     }
-    m_listFailedEdit.clear();
     m_pdlgContactForm->ResetRecordInfo(QString(), QString());
     if (bLeaveReadOnly) {
         m_pdlgContactForm->setEditable(false);
         m_iEditedRow = -1;
     }
     return true;
+}
+
+// True when the user keeps the edit. The box's Cancel (also Escape and closing the box)
+// keeps it; only its discard button, which the host's box answers with Ok, drops it.
+bool AddrBookDlg::askKeepRefusedEdit(const QString& strRefusal)
+{
+    const QString strWhy = strRefusal.isEmpty() ? tr(QStringLiteral("IDS_UNSUCCESS")) : strRefusal;
+    const int iAnswer = CommonUtils::ShowMessage(
+        QMessageBox::Question, this, tr(QStringLiteral("IDS_ERROR_CAPTION")),
+        strWhy + QLatin1Char('\n') + tr(QStringLiteral("IDS_EDIT_KEEP_OR_DISCARD")),
+        QStringLiteral("IDS_CANCEL"), QStringLiteral("IDS_EDIT_DISCARD"), QString(), true,
+        Qt::WindowCloseButtonHint, nullptr, QString(), true);
+    return iAnswer != QMessageBox::Ok;
+}
+
+// A dropped edit leaves the contact as stored: its row shows the stored texts again (the
+// table's name editor may have changed the name cell).
+void AddrBookDlg::showStoredRowOfForm()
+{
+    if (!m_ptableContacts || !m_pLogic || m_iEditedRow < 0)
+        return;
+    const AddrBookRecord recordForm = m_pdlgContactForm->GetNewRecordInfo();
+    const TableRowData* pData = GetTableRowData(m_ptableContacts->item(m_iEditedRow, 0));
+    if (!pData || pData->iRecordId != recordForm.m_iID
+        || pData->iMemory != int(m_pdlgContactForm->GetMemType()))
+        return;
+    AddrBookRecord recordStored;
+    recordStored.m_iID = recordForm.m_iID;
+    if (m_pLogic->GetRecord(m_pdlgContactForm->GetMemType(), recordStored.m_iID,
+                            recordStored.m_listData) == 0)
+        setTableContent(m_pdlgContactForm->GetMemType(), recordStored);
 }
 
 void AddrBookDlg::OnButtonClickedNewContact()
@@ -224,6 +242,9 @@ void AddrBookDlg::OnOKBtnClickedNewEditContact(AddrBookEditDlg* pForm)
     getGroupId(enShown, iShownGroup);
     rePaintTree();
     handleAdd_EditNewContact(enShown, record);
+    // The saved numbers decide what the selected row offers, as a selection change does.
+    if (tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW && readCurrentRowNumbers())
+        updateActionItem();
 }
 
 void AddrBookDlg::handleAdd_EditNewContact(_KRVO_EN_PHONEBOOK_MEMORY enMem, AddrBookRecord record)

@@ -37,7 +37,8 @@ const char* const CAPTION_BUSINESS = "ID_STR_BUSINESS_PHONE";
 
 void AddrBookDlg::OnClickCopyToSIM()
 {
-    commitPendingEdit(true);
+    if (!commitPendingEdit(true))
+        return;
     m_bCopyMoveRunning = true;
     copyOrMoveSelected(PB_MEM_LOCAL, PB_MEM_SIM, ADDRBOOK_OPERATION_COPY);
     endCopyNotStarted();
@@ -45,7 +46,8 @@ void AddrBookDlg::OnClickCopyToSIM()
 
 void AddrBookDlg::OnClickCopyToLocal()
 {
-    commitPendingEdit(true);
+    if (!commitPendingEdit(true))
+        return;
     m_bCopyMoveRunning = true;
     copyOrMoveSelected(PB_MEM_SIM, PB_MEM_LOCAL, ADDRBOOK_OPERATION_COPY);
     endCopyNotStarted();
@@ -53,21 +55,24 @@ void AddrBookDlg::OnClickCopyToLocal()
 
 void AddrBookDlg::OnClickMoveToSIM()
 {
-    commitPendingEdit(true);
+    if (!commitPendingEdit(true))
+        return;
     m_iEditedRow = -1;
     copyOrMoveSelected(PB_MEM_LOCAL, PB_MEM_SIM, ADDRBOOK_OPERATION_MOVE);
 }
 
 void AddrBookDlg::OnClickMoveToLocal()
 {
-    commitPendingEdit(true);
+    if (!commitPendingEdit(true))
+        return;
     m_iEditedRow = -1;
     copyOrMoveSelected(PB_MEM_SIM, PB_MEM_LOCAL, ADDRBOOK_OPERATION_MOVE);
 }
 
 void AddrBookDlg::OnClickCopyAllToSIM()
 {
-    commitPendingEdit(true);
+    if (!commitPendingEdit(true))
+        return;
     m_bCopyMoveRunning = true;
     copyOrMoveAll(PB_MEM_LOCAL, PB_MEM_SIM, false);
     endCopyNotStarted();
@@ -75,7 +80,8 @@ void AddrBookDlg::OnClickCopyAllToSIM()
 
 void AddrBookDlg::OnClickCopyAllToLocal()
 {
-    commitPendingEdit(true);
+    if (!commitPendingEdit(true))
+        return;
     m_bCopyMoveRunning = true;
     copyOrMoveAll(PB_MEM_SIM, PB_MEM_LOCAL, false);
     endCopyNotStarted();
@@ -83,13 +89,15 @@ void AddrBookDlg::OnClickCopyAllToLocal()
 
 void AddrBookDlg::OnClickMoveAllToSIM()
 {
-    commitPendingEdit(true);
+    if (!commitPendingEdit(true))
+        return;
     copyOrMoveAll(PB_MEM_LOCAL, PB_MEM_SIM, true);
 }
 
 void AddrBookDlg::OnClickMoveAllToLocal()
 {
-    commitPendingEdit(true);
+    if (!commitPendingEdit(true))
+        return;
     copyOrMoveAll(PB_MEM_SIM, PB_MEM_LOCAL, true);
 }
 
@@ -437,7 +445,6 @@ void AddrBookDlg::OnTreeItemSelectionChanged()
                 AddrBookLog::BaseName(__FILE__), __func__);
         return;
     }
-    const bool bEditSaved = commitPendingEdit(true);
     if (!m_ptreePhonebook)
         return;
 
@@ -451,7 +458,11 @@ void AddrBookDlg::OnTreeItemSelectionChanged()
     }
 
     if (!m_ptreePhonebook->m_listDroppedIds.isEmpty()) {
-        completeDrop();
+        // A copy would take the stored values while the form keeps other ones.
+        if (commitPendingEdit(true))
+            completeDrop();
+        else
+            dropNotStarted();
         return;
     }
     if (!m_ptreePhonebook->m_bHandleSelection) {
@@ -459,7 +470,8 @@ void AddrBookDlg::OnTreeItemSelectionChanged()
                 AddrBookLog::BaseName(__FILE__), __func__);
         return;
     }
-    if (!bEditSaved && m_pitemLastClicked) {
+    // Saved only now: a drag passing over the nodes is no leave of the contact.
+    if (!commitPendingEdit(true) && m_pitemLastClicked) {
         // The form keeps an edit it could not save: the node shown stays.
         const QSignalBlocker blocker(m_ptreePhonebook);
         m_ptreePhonebook->setCurrentItem(m_pitemLastClicked);
@@ -510,6 +522,16 @@ void AddrBookDlg::completeDrop()
     // ends as any other drag does: the node shown is current again and the tree knows it.
     if (!m_bOperationRunning)
         restoreShownNodeAfterDrop();
+}
+
+// The user kept an edit that could not be saved: the drop copies nothing and ends as a drag
+// that started no run.
+void AddrBookDlg::dropNotStarted()
+{
+    m_ptreePhonebook->m_listDroppedIds.clear();
+    m_ptreePhonebook->m_bCtrlAtDrop = false;
+    m_ptreePhonebook->m_bDropPending = false;
+    restoreShownNodeAfterDrop();
 }
 
 void AddrBookDlg::restoreShownNodeAfterDrop()

@@ -137,17 +137,17 @@ void AddrBookDlg::showImportFailure()
                             QStringLiteral("IDS_SMS_IMPORTFAILURE_COUNT"));
 }
 
-void AddrBookDlg::savePendingEdit()
+bool AddrBookDlg::savePendingEdit()
 {
-    commitPendingEdit(true);
+    return commitPendingEdit(true);
 }
 
 void AddrBookDlg::OnClickImport()
 {
     ADDRBOOK_LOG_SCOPE();
-    if (!m_pdlgContactForm)
+    // An edit the user keeps unsaved stops the import: nothing is read or added.
+    if (!m_pdlgContactForm || !savePendingEdit())
         return;
-    savePendingEdit();
     if (!m_bNewContactAllowed) {
         qCDebug(lcAddrBook, "Reached Max Capacity");
         return;

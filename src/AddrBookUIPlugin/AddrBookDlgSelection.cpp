@@ -145,7 +145,6 @@ void AddrBookDlg::updateItemsSelectionChange()
         if (keepPendingEdit())
             return;
         // Its row went with the table it was in; the failure was shown, the edit ends here.
-        m_listFailedEdit.clear();
         if (m_pdlgContactForm)
             m_pdlgContactForm->ResetRecordInfo(QString(), QString());
     }
@@ -247,7 +246,6 @@ void AddrBookDlg::OnTableClicked(int iRow, int iColumn)
             m_pLogic->GetAllFields(listFields, static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->iMemory));
         constructPreview(iRow, listFields.size(), strText, pData);
         getContactInfoFromSDK(pitem, m_recordShown);
-        m_listFailedEdit.clear();
         if (m_pdlgContactForm)
             m_pdlgContactForm->SetEditContactDetails(m_recordShown);
     }

@@ -8,6 +8,7 @@
 #include "AddrBookLogic.h"
 #include "AddrBookTableWidget.h"
 #include "AddrBookWaitingDlg.h"
+#include "CommonUtils.h"
 #include "PBTreeWidget.h"
 #include "ZOLEamilLineEdit.h"
 #include "ZOLNewContactLineEdit.h"
@@ -118,12 +119,14 @@ void AddrBookDlg::OnSimStatusChanged(bool bUsable)
         return;
     }
 
+    endFormOnMemory(PB_MEM_SIM);
     if (isNodePresentInTree(m_pitemSimRoot)) {
         broadcastMsg(ADDRBOOK_NOTIFY_SIM_NODE, 0, 0);
         disableSimNode();
         OnTreeClicked(m_pitemLocalRoot);
     }
     m_bSimConnected = false;
+    cancelBatchOnMemory(PB_MEM_SIM);
 }
 
 void AddrBookDlg::OnSimDisabled(bool bDisabled)
@@ -133,6 +136,7 @@ void AddrBookDlg::OnSimDisabled(bool bDisabled)
         updateDeviceAndSimNode(true);
         return;
     }
+    endFormOnMemory(PB_MEM_SIM);
     if (isCurrentNode(m_pitemSimRoot))
         OnTreeClicked(m_pitemLocalRoot);
     if (m_pitemSimRoot) {
@@ -159,6 +163,8 @@ void AddrBookDlg::OnDeviceStatusChanged(bool bConnected)
     if (!m_pLogic)
         return;
     m_bSimConnected = false;
+    endFormOnMemory(PB_MEM_SIM);
+    endFormOnMemory(PB_MEM_ME);
     m_pLogic->ClearDeviceInfo();
 
     if (isCurrentNode(m_pitemSimRoot) || isCurrentNode(m_pitemNvRoot)) {
@@ -208,6 +214,8 @@ void AddrBookDlg::OnAddrBookDeviceReady()
 void AddrBookDlg::OnSysmodeChanged()
 {
     ADDRBOOK_LOG_SCOPE();
+    endFormOnMemory(PB_MEM_SIM);
+    endFormOnMemory(PB_MEM_ME);
     if (m_ptreePhonebook && m_ptreePhonebook->currentItem() != m_pitemLocalRoot)
         OnTreeClicked(m_pitemLocalRoot);
     if (m_pitemSimRoot) {
@@ -221,12 +229,31 @@ void AddrBookDlg::OnSysmodeChanged()
     }
 }
 
+// A contact of a memory that went away cannot be written: its form ends without a write.
+// Changes the user had typed are lost, and the user is told so.
+void AddrBookDlg::endFormOnMemory(_KRVO_EN_PHONEBOOK_MEMORY enType)
+{
+    if (!m_pdlgContactForm || m_pdlgContactForm->GetMemType() != enType
+        || !m_pdlgContactForm->Editable())
+        return;
+    const bool bChanged = m_pdlgContactForm->HasChanges();
+    m_pdlgContactForm->ResetRecordInfo(QString(), QString());
+    m_pdlgContactForm->setEditable(false);
+    m_iEditedRow = -1;
+    if (bChanged)
+        CommonUtils::ShowMessage(QMessageBox::Information, this, tr(QStringLiteral("IDS_PROMPT_CAPTION")),
+                                 tr(QStringLiteral("IDS_EDIT_LOST_MEMORY_GONE")),
+                                 QStringLiteral("IDS_OK"), QString(), QString(), true,
+                                 Qt::WindowCloseButtonHint, nullptr, QString(), true);
+}
+
 // A batch writing to or reading from a memory that went away is cancelled: it stops at its
 // next result, when the window finds the progress dialog cancelled. A copy or a move needs
-// both its source and its destination.
+// both its source and its destination. The SDK and the host may both report the same loss:
+// a batch already cancelled is not cancelled again.
 void AddrBookDlg::cancelBatchOnMemory(_KRVO_EN_PHONEBOOK_MEMORY enType)
 {
-    if (!m_bOperationRunning || !m_pWaitingDlg)
+    if (!m_bOperationRunning || !m_pWaitingDlg || m_pWaitingDlg->IsCancelled())
         return;
     const bool bBetweenMemories = m_enOperation == ADDRBOOK_OPERATION_COPY
                                   || m_enOperation == ADDRBOOK_OPERATION_MOVE;

@@ -897,6 +897,13 @@ void AddrBookEditDlg::SetEditContactDetails(AddrBookRecord record)
     }
     if (m_pBtnOK)
         m_pBtnOK->setEnabled(false);
+    m_listLoadedValues = EditedValues();
+}
+
+void AddrBookEditDlg::RestoreEdit(const AddrBookRecord& recordEdited, const QList<QString>& listLoaded)
+{
+    SetEditContactDetails(recordEdited);
+    m_listLoadedValues = listLoaded;
 }
 
 void AddrBookEditDlg::ResetRecordInfo(QString strNumber, QString strEmail)
@@ -921,6 +928,7 @@ void AddrBookEditDlg::ResetRecordInfo(QString strNumber, QString strEmail)
             m_strNamePlaceholder = m_pName->text();
         m_AddrBookRec.m_listData.append(fieldValue(widget));
     }
+    m_listLoadedValues = EditedValues();
 }
 
 bool AddrBookEditDlg::CreateEmptyContact(QString strNumber, QString strEmail)
@@ -1150,39 +1158,63 @@ void AddrBookEditDlg::showError(const QString& strCaption, const QString& strTex
 void AddrBookEditDlg::OnButtonClickedOK()
 {
     AddrBookLog::Enter(__FILE__, __func__);
+    QString strRefusal;
+    if (!SaveEdit(strRefusal) && !strRefusal.isEmpty())
+        showError(tr(QStringLiteral("IDS_ERROR_CAPTION")), strRefusal);
+    AddrBookLog::Exit(__FILE__, __func__);
+}
+
+bool AddrBookEditDlg::SaveEdit(QString& strRefusal)
+{
+    strRefusal.clear();
     const int iCode = limitEmailAddress(m_pEmailAddr ? m_pEmailAddr->custtext() : QString());
     if (iCode == -1) {
+        // Not a refusal: the address is dropped and the rest of the contact saved.
         showError(QString(), tr(QStringLiteral("IDS_ILLEGAL_EMAIL")));
         if (m_pEmailAddr)
             m_pEmailAddr->setCustomText(QString());
     } else if (iCode == -2) {
-        showError(tr(QStringLiteral("IDS_ERROR_CAPTION")), tr(QStringLiteral("IDS_ILLEGAL_CHARACTER_EMAIL")));
         ADDRBOOK_LOG_LINE("EMAIL_CHARACTER_INVALID");
-        return;
+        strRefusal = tr(QStringLiteral("IDS_ILLEGAL_CHARACTER_EMAIL"));
+        return false;
     }
 
-    if (!IsValidContact()) {
+    if (!m_pName || !m_pMobileNum || !m_pOfficeNum || !m_pEmailAddr) {
+        ADDRBOOK_ARG_NULL();
+        return false;
+    }
+    if (isBlankContact()) {
         ADDRBOOK_LOG_LINE("IsValidContact Return false");
-        return;
+        strRefusal = tr(QStringLiteral("IDS_UNSUCCESS"));
+        return false;
     }
     readRecordInfo();
     if (m_AddrBookRec.m_listData.isEmpty()) {
-        showError(tr(QStringLiteral("IDS_ERROR_CAPTION")), tr(QStringLiteral("IDS_UNSUCCESS")));
         ADDRBOOK_LOG_LINE("m_AddrBookRec.m_listData.size() is zero ");
-        return;
+        strRefusal = tr(QStringLiteral("IDS_UNSUCCESS"));
+        return false;
     }
-    if (saveContact()) {
-        if (m_bLastSaveStored) {
-            if (m_pExtendDlg) {
-                m_pExtendDlg->accept();
-                m_pExtendDlg->m_iResult = 0;
-            }
-        } else {
-            // The phonebook refused the values: the edit was not stored.
-            showError(tr(QStringLiteral("IDS_ERROR_CAPTION")), tr(QStringLiteral("IDS_UNSUCCESS")));
-        }
+    if (!saveContact())
+        return false;
+    if (!m_bLastSaveStored) {
+        // The phonebook refused the values: the edit was not stored.
+        strRefusal = tr(QStringLiteral("IDS_UNSUCCESS"));
+        return false;
     }
-    AddrBookLog::Exit(__FILE__, __func__);
+    if (m_pExtendDlg) {
+        m_pExtendDlg->accept();
+        m_pExtendDlg->m_iResult = 0;
+    }
+    m_listLoadedValues = EditedValues();
+    return true;
+}
+
+// Name, mobile, work and e-mail all empty or blank; the other fields do not count.
+bool AddrBookEditDlg::isBlankContact() const
+{
+    return m_pName->text().trimmed().isEmpty() && m_pMobileNum->text().trimmed().isEmpty()
+           && m_pOfficeNum->text().trimmed().isEmpty()
+           && m_pEmailAddr->custtext().trimmed().isEmpty();
 }
 
 bool AddrBookEditDlg::IsValidContact()
@@ -1191,8 +1223,7 @@ bool AddrBookEditDlg::IsValidContact()
         ADDRBOOK_ARG_NULL();
         return false;
     }
-    if (m_pName->text().trimmed().isEmpty() && m_pMobileNum->text().trimmed().isEmpty()
-        && m_pOfficeNum->text().trimmed().isEmpty() && m_pEmailAddr->custtext().trimmed().isEmpty()) {
+    if (isBlankContact()) {
         showError(tr(QStringLiteral("IDS_ERROR_CAPTION")), tr(QStringLiteral("IDS_UNSUCCESS")));
         ADDRBOOK_LOG_LINE("IsValidContact Returing false");
         return false;

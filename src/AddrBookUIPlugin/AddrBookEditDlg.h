@@ -64,6 +64,16 @@ public:
     bool LastSaveSucceeded() const { return m_bLastSaveStored; }
     // The values the editors hold now, in profile order, as a save reads them but unchecked.
     QList<QString> EditedValues() const;
+    // The contact's values as the editors held them once it was loaded, reset or saved: the
+    // form's own form of the stored contact (a remark's "\r\n" reads back as "\n").
+    QList<QString> LoadedValues() const { return m_listLoadedValues; }
+    // The user changed something since the contact was loaded, reset or saved.
+    bool HasChanges() const { return EditedValues() != m_listLoadedValues; }
+    // Shows an edit again after the form was rebuilt, still counted against listLoaded.
+    void RestoreEdit(const AddrBookRecord& recordEdited, const QList<QString>& listLoaded);
+    // Checks and stores the edit as OnButtonClickedOK does, but hands back why it was refused
+    // ("" when it was stored) instead of showing it; true when the phonebook took it.
+    bool SaveEdit(QString& strRefusal);
 
     // Input rules
     void setRegEx();
@@ -151,6 +161,7 @@ private:
     bool addRecord();
     bool updateRecord();
     void showError(const QString& strCaption, const QString& strText);
+    bool isBlankContact() const;
     void openPhotoEditor();
     void languagePhotoEditor();
     void releasePhotoEditor();
@@ -199,6 +210,7 @@ private:
     // The keys of the fixed widgets that a field of the current build has taken.
     QList<QString> m_listFixedBuilt;
     bool m_bLastSaveStored;
+    QList<QString> m_listLoadedValues;
 };
 
 #endif

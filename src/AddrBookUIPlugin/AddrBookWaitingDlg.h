@@ -52,6 +52,8 @@ public:
     void UpDateProgress(int iDone, int iTotal);
     // True when the job was cancelled; the singleton (normally this object) is then deleted.
     bool GetProgressDlgCancelStatus();
+    // Cancel was pressed (or asked for) since the dialog was last shown; deletes nothing.
+    bool IsCancelled() const { return m_bCancelled; }
 
     static QString tr(const QString& strId);
 

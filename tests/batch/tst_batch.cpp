@@ -662,6 +662,67 @@ private slots:
         QVERIFY(!m_pWindow->m_pdlgContactForm->Editable());
     }
 
+    // A pending edit that cannot be saved is put to the user before any copy or move: kept,
+    // no run starts and the form still holds it; dropped, the run takes the stored values.
+    void pendingEditNotSavedStopsCopyAndMove_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("keep");
+        for (bool bKeep : {true, false}) {
+            const char* pszAnswer = bKeep ? ", kept" : ", dropped";
+            for (const char* pszSlot : {"OnClickCopyToSIM", "OnClickCopyAllToSIM"})
+                QTest::addRow("%s%s", pszSlot, pszAnswer) << int(PB_MEM_LOCAL) << QString::fromLatin1(pszSlot) << false << bKeep;
+            for (const char* pszSlot : {"OnClickMoveToSIM", "OnClickMoveAllToSIM"})
+                QTest::addRow("%s%s", pszSlot, pszAnswer) << int(PB_MEM_LOCAL) << QString::fromLatin1(pszSlot) << true << bKeep;
+            for (const char* pszSlot : {"OnClickCopyToLocal", "OnClickCopyAllToLocal"})
+                QTest::addRow("%s%s", pszSlot, pszAnswer) << int(PB_MEM_SIM) << QString::fromLatin1(pszSlot) << false << bKeep;
+            for (const char* pszSlot : {"OnClickMoveToLocal", "OnClickMoveAllToLocal"})
+                QTest::addRow("%s%s", pszSlot, pszAnswer) << int(PB_MEM_SIM) << QString::fromLatin1(pszSlot) << true << bKeep;
+        }
+    }
+
+    void pendingEditNotSavedStopsCopyAndMove()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, slot);
+        QFETCH(bool, move);
+        QFETCH(bool, keep);
+        const auto enFrom = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(from);
+        const auto enTo = enFrom == PB_MEM_LOCAL ? PB_MEM_SIM : PB_MEM_LOCAL;
+        QVERIFY(m_env.AddRecord(enFrom, {"Anna", "111"}) > 0);
+        QVERIFY(buildWindow());
+        if (enFrom == PB_MEM_SIM)
+            clickNode(m_pWindow->m_pitemSimRoot);
+        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
+        QVERIFY(m_pWindow->m_pdlgContactForm->Editable());
+        QLineEdit editor;
+        editor.setText(QStringLiteral("Annie"));
+        emit m_pWindow->m_ptableContacts->itemDelegate()->closeEditor(&editor);
+        QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UpdateAddrRec", 1, -1), 0);
+        m_iQuestionAnswer = keep ? int(QMessageBox::Cancel) : int(QMessageBox::Ok);
+
+        QVERIFY(QMetaObject::invokeMethod(m_pWindow, slot.toLatin1().constData()));
+        QVERIFY(waitForBatch());
+        KRVO_Sim_ClearFaults();
+
+        QCOMPARE(questionCount(), 1);
+        if (keep) {
+            QCOMPARE(stored(enTo), Rows{});
+            QCOMPARE(stored(enFrom), Rows{padded(enFrom, {"Anna", "111"})});
+            QCOMPARE(informationTexts(), QStringList{});
+            QVERIFY(!m_pWindow->m_pWaitingDlg);
+            QVERIFY(!m_pWindow->m_bCopyMoveRunning);
+            QVERIFY(m_pWindow->m_pdlgContactForm->Editable());
+            QCOMPARE(m_pWindow->m_pdlgContactForm->EditedValues().value(0), QStringLiteral("Annie"));
+        } else {
+            QCOMPARE(stored(enTo), Rows{padded(enTo, {"Anna", "111"})});
+            QCOMPARE(stored(enFrom), move ? Rows{} : Rows{padded(enFrom, {"Anna", "111"})});
+            QVERIFY(!m_pWindow->m_pdlgContactForm->Editable());
+        }
+    }
+
     // A run that cannot start says why, leaves no progress dialog and changes nothing of the
     // window: the memory it works on stays, and New contact stays offered on the SIM node.
     void refusedRunLeavesTheWindowAsItWas_data()
@@ -750,6 +811,47 @@ private slots:
         QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), pitemTarget);
         QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), ontoGroup ? inGroup : local);
         QCOMPARE(pitemTarget->text(0), ontoGroup ? QStringLiteral("Club") : T("IDS_LOCAL_PHONEBOOKUI"));
+    }
+
+    // A drop copies only once the pending edit is saved or dropped: kept, nothing is copied
+    // and the SIM stays shown with the edit; dropped, the stored values are copied.
+    void dropWithEditNotSaved_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("edit kept") << true;
+        QTest::newRow("edit dropped") << false;
+    }
+
+    void dropWithEditNotSaved()
+    {
+        QFETCH(bool, keep);
+        QVERIFY(m_env.AddRecord(PB_MEM_SIM, {"S1", "11"}) > 0);
+        QVERIFY(buildWindow());
+        clickNode(m_pWindow->m_pitemSimRoot);
+        showWindow();
+        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
+        QVERIFY(m_pWindow->m_pdlgContactForm->Editable());
+        QLineEdit editor;
+        editor.setText(QStringLiteral("Sue"));
+        emit m_pWindow->m_ptableContacts->itemDelegate()->closeEditor(&editor);
+        QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UpdateAddrRec", 1, -1), 0);
+        m_iQuestionAnswer = keep ? int(QMessageBox::Cancel) : int(QMessageBox::Ok);
+
+        AddrBookTestDrag::DragRows(m_pWindow, 0, 0, [&](const QMimeData* pData) {
+            AddrBookTestDrag::DropOnto(m_pWindow->m_ptreePhonebook, m_pWindow->m_pitemLocalRoot, pData);
+        });
+        QVERIFY(waitForBatch());
+        KRVO_Sim_ClearFaults();
+
+        QCOMPARE(questionCount(), 1);
+        QCOMPARE(stored(PB_MEM_SIM), Rows{padded(PB_MEM_SIM, {"S1", "11"})});
+        QCOMPARE(stored(PB_MEM_LOCAL), keep ? Rows{} : Rows{padded(PB_MEM_LOCAL, {"S1", "11"})});
+        QVERIFY(m_pWindow->m_ptreePhonebook->m_listDroppedIds.isEmpty());
+        QVERIFY(!m_pWindow->m_ptreePhonebook->m_bDropPending);
+        QVERIFY(m_pWindow->m_ptreePhonebook->m_bHandleSelection);
+        QCOMPARE(m_pWindow->m_pdlgContactForm->Editable(), keep);
+        if (keep)
+            QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), m_pWindow->m_pitemSimRoot);
     }
 
     // However a drag of a Local contact over the SIM root ends without a drop there, the

@@ -70,6 +70,8 @@ public:
 private:
     RecordingMainFrame m_mainFrame;
     QStringList m_listBoxes;
+    // The answer to a question box; Cancel keeps an edit that could not be saved.
+    int m_iQuestionAnswer = QMessageBox::Cancel;
     int m_iGroupId = -1;
 
     static CAddrBookUIService* service() { return CAddrBookUIService::instance(); }
@@ -184,7 +186,8 @@ private:
             ptable->setRangeSelected(QTableWidgetSelectionRange(1, 0, 1, ptable->columnCount() - 1),
                                      true);
         else if (strHow == QLatin1String("other"))
-            selectRow(1);
+            // One change of selection, as a click on the row makes.
+            ptable->setCurrentCell(1, 0);
         else if (strHow == QLatin1String("language"))
             QCOMPARE(service()->Notify(320, 0, 0), 0);
         else if (strHow == QLatin1String("picture"))
@@ -216,7 +219,7 @@ private slots:
         CommonUtils::SetLayoutPlugin(&m_mainFrame.m_layout);
         CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
             m_listBoxes.append(call.text);
-            return int(QMessageBox::Ok);
+            return call.icon == QMessageBox::Question ? m_iQuestionAnswer : int(QMessageBox::Ok);
         });
     }
     void init()
@@ -227,8 +230,13 @@ private slots:
         m_iGroupId = m_env.AddGroup("Family", 0);
         m_mainFrame.m_listCalls.clear();
         m_listBoxes.clear();
+        m_iQuestionAnswer = QMessageBox::Cancel;
     }
-    void cleanup() { endWindowTest(); }
+    void cleanup()
+    {
+        KRVO_Sim_ClearFaults();
+        endWindowTest();
+    }
 
     void rightPaneShowsTheFormReadOnly()
     {
@@ -473,9 +481,16 @@ private slots:
         QVERIFY(m_pWindow->m_ptableContacts->item(0, 0)->flags() & Qt::ItemIsEditable);
     }
 
+    static QString keepOrDiscardText(const char* pszReason)
+    {
+        return Change::tr(pszReason, "AddrBookUIPlugin") + QLatin1Char('\n')
+               + Change::tr("IDS_EDIT_KEEP_OR_DISCARD", "AddrBookUIPlugin");
+    }
+
     // An edit that cannot be saved, because the form refuses a value or the phonebook
-    // refuses the contact, is not announced and stays in the form, typed values and all,
-    // on its row; once it can be saved, leaving saves it.
+    // refuses the contact, is not announced; the user is asked every time and keeps it, in
+    // the form, typed values and all, on its row. Once the cause has passed, the next leave
+    // saves the same values and goes where the user went.
     void refusedEditStaysInTheForm_data()
     {
         QTest::addColumn<QString>("leave");
@@ -485,9 +500,12 @@ private slots:
         QTest::newRow("another row chosen") << "other" << false;
         QTest::newRow("another row, phonebook refuses") << "other" << true;
         QTest::newRow("language change") << "language" << false;
+        QTest::newRow("language change, phonebook refuses") << "language" << true;
         QTest::newRow("page hidden, phonebook refuses") << "hide" << true;
         QTest::newRow("another node chosen") << "node" << false;
+        QTest::newRow("another node, phonebook refuses") << "node" << true;
         QTest::newRow("new contact") << "new" << false;
+        QTest::newRow("new contact, phonebook refuses") << "new" << true;
     }
     void refusedEditStaysInTheForm()
     {
@@ -505,36 +523,115 @@ private slots:
         probe.Mobile()->setMaxLength(1000);
         probe.Mobile()->setText(strTyped);
 
-        leaveEdit(leave);
-
-        QList<QString> listValues;
-        QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listValues), 0);
-        QCOMPARE(listValues.value(iMobile), QStringLiteral("111"));
-        QCOMPARE(cellText(0, iMobile), QStringLiteral("111"));
-        QCOMPARE(m_notify.Take(), QStringList());
-        QCOMPARE(m_listBoxes.size(), 1);
-        QVERIFY(form()->Editable());
-        QCOMPARE(probe.Mobile()->text(), strTyped);
-        QCOMPARE(form()->GetNewRecordInfo().m_iID, iId);
-        if (leave != QLatin1String("language") && leave != QLatin1String("hide")) {
-            // Kept on its row, or on its node.
-            QCOMPARE(m_pWindow->m_iEditedRow, 0);
-            QCOMPARE(m_pWindow->tableSelectionStatus(), ADDRBOOK_STATUS_SINGLE_ROW);
-            QCOMPARE(m_pWindow->m_ptableContacts->currentRow(), 0);
-            QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), m_pWindow->m_pitemLocalRoot);
+        // Asked at every leave, the same values included; kept each time.
+        for (int iLeave = 1; iLeave <= 2; ++iLeave) {
+            leaveEdit(leave);
+            QList<QString> listValues;
+            QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listValues), 0);
+            QCOMPARE(listValues.value(iMobile), QStringLiteral("111"));
+            QCOMPARE(cellText(0, iMobile), QStringLiteral("111"));
+            QCOMPARE(m_notify.Take(), QStringList());
+            QCOMPARE(m_listBoxes.size(), iLeave);
+            QCOMPARE(m_listBoxes.last(), keepOrDiscardText("IDS_UNSUCCESS"));
+            QVERIFY(form()->Editable());
+            QCOMPARE(probe.Mobile()->text(), strTyped);
+            QCOMPARE(form()->GetNewRecordInfo().m_iID, iId);
+            if (leave != QLatin1String("language") && leave != QLatin1String("hide")) {
+                // Kept on its row, and on its node.
+                QCOMPARE(m_pWindow->m_iEditedRow, 0);
+                QCOMPARE(m_pWindow->tableSelectionStatus(), ADDRBOOK_STATUS_SINGLE_ROW);
+                QCOMPARE(m_pWindow->m_ptableContacts->currentRow(), 0);
+                QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), m_pWindow->m_pitemLocalRoot);
+            }
         }
 
-        // Leaving again with the same values asks nothing more; with a value that can be
-        // saved, the edit is saved and announced.
-        leaveEdit(leave);
-        QCOMPARE(m_listBoxes.size(), 1);
+        // The cause passes: the phonebook answers again, or the value is made to fit.
         KRVO_Sim_ClearFaults();
-        probe.Mobile()->setText(QStringLiteral("777"));
+        const QString strSaved = phonebookRefuses ? strTyped : QStringLiteral("777");
+        probe.Mobile()->setText(strSaved);
+        const int iLocalBefore = records(PB_MEM_LOCAL).size();
         leaveEdit(leave);
+        QCOMPARE(m_listBoxes.size(), 2);
         QList<QString> listSaved;
         QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listSaved), 0);
-        QCOMPARE(listSaved.value(iMobile), QStringLiteral("777"));
-        QCOMPARE(m_notify.Take(), QStringList{"289 4 777"});
+        QCOMPARE(listSaved.value(iMobile), strSaved);
+        QCOMPARE(m_notify.Take().value(0), QStringLiteral("289 4 ") + strSaved);
+        // And the window went where the user went.
+        if (leave == QLatin1String("other"))
+            QCOMPARE(probe.Mobile()->text(), QStringLiteral("222"));
+        else if (leave == QLatin1String("node"))
+            QCOMPARE(m_pWindow->m_ptreePhonebook->m_pitemShown, m_pWindow->m_pitemSimRoot);
+        else if (leave == QLatin1String("new"))
+            QCOMPARE(records(PB_MEM_LOCAL).size(), iLocalBefore + 1);
+    }
+
+    // Dropping an edit that cannot be saved writes nothing: the contact, and its row, stay
+    // as stored, and the window goes where the user went.
+    void refusedEditDropped_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("name"); // the name typed in the table, else the mobile number
+        QTest::newRow("selection cleared") << "selection" << false;
+        QTest::newRow("another row chosen") << "other" << false;
+        QTest::newRow("another row, name typed") << "other" << true;
+        QTest::newRow("selection cleared, name typed") << "selection" << true;
+        QTest::newRow("language change") << "language" << false;
+        QTest::newRow("another node chosen") << "node" << false;
+        QTest::newRow("new contact") << "new" << false;
+    }
+    void refusedEditDropped()
+    {
+        QFETCH(QString, leave);
+        QFETCH(bool, name);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Ben", "222"});
+        QVERIFY(buildWindow());
+        selectRow(0);
+        AddrBookEditDlgProbe probe(*form());
+        const int iId = rowIds().value(0);
+        const int iMobile = fieldIndex(PB_MEM_LOCAL, "mobile");
+        QList<QString> listStored;
+        QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listStored), 0);
+        QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UpdateAddrRec", 1, -1), 0);
+        if (name) {
+            // As the table's name editor leaves it: the cell and the form hold the new name.
+            m_pWindow->m_ptableContacts->item(0, 0)->setText(QStringLiteral("Annie"));
+            form()->SetEditContactName(QStringLiteral("Annie"));
+        } else {
+            probe.Mobile()->setText(QStringLiteral("999"));
+        }
+        const int iLocalBefore = records(PB_MEM_LOCAL).size();
+        m_iQuestionAnswer = QMessageBox::Ok;
+
+        leaveEdit(leave);
+
+        QCOMPARE(m_listBoxes, QStringList{keepOrDiscardText("IDS_UNSUCCESS")});
+        QList<QString> listValues;
+        QCOMPARE(logic()->GetRecord(PB_MEM_LOCAL, iId, listValues), 0);
+        QCOMPARE(listValues, listStored);
+        QCOMPARE(m_notify.Take(), QStringList());
+        const int iRow = rowIds().indexOf(iId);
+        if (leave != QLatin1String("node")) {
+            QVERIFY(iRow >= 0);
+            QCOMPARE(cellText(iRow, 0), QStringLiteral("Anna"));
+            QCOMPARE(cellText(iRow, iMobile), QStringLiteral("111"));
+        }
+        if (leave == QLatin1String("other")) {
+            QCOMPARE(probe.Mobile()->text(), QStringLiteral("222"));
+            QVERIFY(form()->Editable());
+        } else if (leave == QLatin1String("node")) {
+            QCOMPARE(m_pWindow->m_ptreePhonebook->m_pitemShown, m_pWindow->m_pitemSimRoot);
+        } else if (leave == QLatin1String("new")) {
+            QCOMPARE(records(PB_MEM_LOCAL).size(), iLocalBefore + 1);
+        } else if (leave == QLatin1String("language")) {
+            // The row stays selected, and the form shows it as stored.
+            QVERIFY(form()->Editable());
+            QCOMPARE(probe.Mobile()->text(), QStringLiteral("111"));
+        } else {
+            QVERIFY(!form()->Editable());
+        }
+        // Nothing is left pending: leaving again asks nothing.
+        m_pWindow->m_ptableContacts->clearSelection();
+        QCOMPARE(m_listBoxes.size(), 1);
     }
 
     // A number stored for people to read (by the device, an older release or another
@@ -580,6 +677,94 @@ private slots:
         QCOMPARE(m_notify.Take(), QStringList());
         QCOMPARE(m_pWindow->m_enOperation, ADDRBOOK_OPERATION_COPY);
         QVERIFY(!form()->Editable());
+    }
+
+    // A contact that is only looked at is never written, whatever it holds and whatever
+    // becomes of its memory; a memory that goes away ends its form without a write, and
+    // changes typed into it are said to be lost.
+    void untouchedContactIsNotWritten_data()
+    {
+        QTest::addColumn<int>("memory");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("typed");
+        const QString strCrLf = QStringLiteral("line one\r\nline two");
+        QTest::newRow("Windows line ends, another row") << int(PB_MEM_LOCAL) << strCrLf << "other" << false;
+        QTest::newRow("Windows line ends, page hidden") << int(PB_MEM_LOCAL) << strCrLf << "hide" << false;
+        QTest::newRow("Windows line ends, language change")
+            << int(PB_MEM_LOCAL) << strCrLf << "language" << false;
+        QTest::newRow("SIM asks for the PIN") << int(PB_MEM_SIM) << "" << "pin" << false;
+        QTest::newRow("no SIM card") << int(PB_MEM_SIM) << "" << "nosim" << false;
+        QTest::newRow("SIM disabled by the host") << int(PB_MEM_SIM) << "" << "579" << false;
+        QTest::newRow("device gone") << int(PB_MEM_SIM) << "" << "device" << false;
+        QTest::newRow("SIM asks for the PIN, number typed") << int(PB_MEM_SIM) << "" << "pin" << true;
+        QTest::newRow("SIM disabled by the host, number typed") << int(PB_MEM_SIM) << "" << "579" << true;
+    }
+    void untouchedContactIsNotWritten()
+    {
+        QFETCH(int, memory);
+        QFETCH(QString, remark);
+        QFETCH(QString, event);
+        QFETCH(bool, typed);
+        const auto enMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(memory);
+        if (enMemory == PB_MEM_LOCAL) {
+            QList<QString> listValues(fieldIndex(PB_MEM_LOCAL, "remark") + 1);
+            listValues[0] = QStringLiteral("Anna");
+            listValues[fieldIndex(PB_MEM_LOCAL, "mobile")] = QStringLiteral("111");
+            listValues[fieldIndex(PB_MEM_LOCAL, "remark")] = remark;
+            m_env.Reset();
+            m_env.AddRecord(PB_MEM_LOCAL, listValues);
+            m_env.AddRecord(PB_MEM_LOCAL, {"Ben", "222"});
+        }
+        QVERIFY(buildWindow());
+        if (enMemory == PB_MEM_SIM)
+            QVERIFY(showNode(m_pWindow->m_pitemSimRoot));
+        selectRow(0);
+        QVERIFY(form()->Editable());
+        const int iId = rowIds().value(0);
+        QList<QString> listStored;
+        QCOMPARE(logic()->GetRecord(enMemory, iId, listStored), 0);
+        if (typed) {
+            AddrBookEditDlgProbe probe(*form());
+            probe.Mobile()->setText(QStringLiteral("999"));
+        }
+        // A write, had one been tried, would take these faults.
+        QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UpdateAddrRec", 77, 1), 0);
+        QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_AddAddrRec", 77, 1), 0);
+
+        if (event == QLatin1String("pin") || event == QLatin1String("nosim")
+            || event == QLatin1String("device")) {
+            if (event == QLatin1String("pin"))
+                QCOMPARE(KRVO_Sim_SetPinState(KRVO_PIN_REQUIRED), 0);
+            else if (event == QLatin1String("nosim"))
+                QCOMPARE(KRVO_Sim_SetPinState(KRVO_PIN_NO_SIM), 0);
+            else
+                QCOMPARE(KRVO_Sim_SetDevicePresent(false), 0);
+            QCOMPARE(KRVO_Sim_WaitForEvents(), 0);
+            QCoreApplication::sendPostedEvents();
+            QVERIFY(waitForFill());
+        } else if (event == QLatin1String("579")) {
+            QCOMPARE(service()->Notify(579, 0, 0), 0);
+            QVERIFY(waitForFill());
+        } else {
+            leaveEdit(event);
+        }
+
+        int iUnused = 0;
+        QCOMPARE(KRVO_PBSrv_UpdateAddrRec(nullptr, 0), 77);
+        QCOMPARE(KRVO_PBSrv_AddAddrRec(nullptr, &iUnused), 77);
+        QCOMPARE(m_listBoxes, typed ? QStringList{Change::tr("IDS_EDIT_LOST_MEMORY_GONE", "AddrBookUIPlugin")}
+                                    : QStringList());
+        QCOMPARE(m_notify.Take(), QStringList());
+        if (enMemory == PB_MEM_LOCAL) {
+            QList<QString> listAfter;
+            QCOMPARE(logic()->GetRecord(enMemory, iId, listAfter), 0);
+            QCOMPARE(listAfter, listStored);
+            QCOMPARE(listAfter.value(fieldIndex(PB_MEM_LOCAL, "remark")), remark);
+        } else {
+            QVERIFY(!form()->Editable());
+            QCOMPARE(form()->GetNewRecordInfo().m_iID, -1);
+        }
     }
 
     void serviceSavesANewContact_data()

@@ -24,6 +24,10 @@ private slots:
     void refusedAddLeavesNoId();
     void refusedUpdateIsReported();
     void cancelEndsShell();
+    void changesCountAgainstTheLoadedContact_data();
+    void changesCountAgainstTheLoadedContact();
+    void saveEditHandsBackTheRefusal_data();
+    void saveEditHandsBackTheRefusal();
 
 private:
     // A stored Local contact loaded into an editable form.
@@ -326,6 +330,94 @@ void tst_FormSave::cancelEndsShell()
     QCOMPARE(probe.ShellResult(), -1);
     pForm->OnButtonClickedCancel();
     QCOMPARE(probe.ShellResult(), 1);
+}
+
+// The form counts as changed only against what its editors held once the contact was
+// loaded: what an editor makes of a stored value on its own is no change.
+void tst_FormSave::changesCountAgainstTheLoadedContact_data()
+{
+    QTest::addColumn<QString>("storedRemark");
+    QTest::addColumn<QString>("typedRemark"); // null: untouched
+    QTest::addColumn<QString>("typedName");   // null: untouched
+    QTest::addColumn<bool>("changed");
+    const QString strCrLf = QStringLiteral("line one\r\nline two");
+    QTest::newRow("Windows line ends, untouched") << strCrLf << QString() << QString() << false;
+    QTest::newRow("Windows line ends, same text typed")
+        << strCrLf << QStringLiteral("line one\nline two") << QString() << false;
+    QTest::newRow("Windows line ends, remark changed")
+        << strCrLf << QStringLiteral("line one") << QString() << true;
+    QTest::newRow("remark over the limit, untouched") << QString(250, QLatin1Char('r')) << QString()
+                                                       << QString() << false;
+    QTest::newRow("name handed in unchanged") << "" << QString() << QStringLiteral("Old") << false;
+    QTest::newRow("name handed in changed") << "" << QString() << QStringLiteral("New") << true;
+}
+
+void tst_FormSave::changesCountAgainstTheLoadedContact()
+{
+    QFETCH(QString, storedRemark);
+    QFETCH(QString, typedRemark);
+    QFETCH(QString, typedName);
+    QFETCH(bool, changed);
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    QVERIFY(loadStoredContact(*pForm, PB_MEM_LOCAL,
+                              {{"ID_STR_NAME", "Old"}, {"ID_STR_NOTES", storedRemark}}) > 0);
+    QVERIFY(!pForm->HasChanges());
+    if (!typedRemark.isNull())
+        probe.Remarks()->setPlainText(typedRemark);
+    if (!typedName.isNull())
+        pForm->SetEditContactName(typedName);
+    QCOMPARE(pForm->HasChanges(), changed);
+
+    // Saved, the form holds the stored contact again.
+    if (changed) {
+        QString strRefusal;
+        QVERIFY(pForm->SaveEdit(strRefusal));
+        QVERIFY(!pForm->HasChanges());
+    }
+}
+
+// The window asks the user itself: the form hands back why a save was refused and shows
+// no box for it; a dropped address without an at sign is still told at once.
+void tst_FormSave::saveEditHandsBackTheRefusal_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<bool>("phonebookRefuses");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("stored") << "" << false << true << "" << "";
+    QTest::newRow("phonebook refuses") << "" << true << false << "IDS_UNSUCCESS" << "";
+    QTest::newRow("accented e-mail") << QString::fromUtf8("jos\u00e9@example.org") << false << false
+                                     << "IDS_ILLEGAL_CHARACTER_EMAIL" << "";
+    QTest::newRow("e-mail without at sign") << "nobody" << false << true << "" << "IDS_ILLEGAL_EMAIL";
+}
+
+void tst_FormSave::saveEditHandsBackTheRefusal()
+{
+    QFETCH(QString, email);
+    QFETCH(bool, phonebookRefuses);
+    QFETCH(bool, saved);
+    QFETCH(QString, refusal);
+    QFETCH(QString, box);
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    const int iId = loadStoredContact(*pForm, PB_MEM_LOCAL, {{"ID_STR_NAME", "Old"}});
+    QVERIFY(iId > 0);
+    probe.Name()->setText(QStringLiteral("New"));
+    probe.Email()->setCustomText(email);
+    if (phonebookRefuses)
+        QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UpdateAddrRec", KRVO_ERR_STORAGE, 1), KRVO_OK);
+
+    QString strRefusal = QStringLiteral("left over");
+    QCOMPARE(pForm->SaveEdit(strRefusal), saved);
+
+    QCOMPARE(strRefusal, refusal.isEmpty() ? QString() : AddrBookFormTestEnv::Tr(qPrintable(refusal)));
+    QCOMPARE(m_env.m_listMessages.size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QCOMPARE(m_env.m_listMessages.first().text, AddrBookFormTestEnv::Tr(qPrintable(box)));
+    QCOMPARE(AddrBookFormTestEnv::Stored(PB_MEM_LOCAL, iId).value(0),
+             saved ? QStringLiteral("New") : QStringLiteral("Old"));
 }
 
 QTEST_MAIN(tst_FormSave)

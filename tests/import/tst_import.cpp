@@ -554,6 +554,47 @@ private slots:
         QCOMPARE(storedRecords(PB_MEM_LOCAL), stored);
     }
 
+    // An import starts only once the pending edit is saved or dropped: kept, no file is
+    // asked for and nothing is added; dropped, the import runs.
+    void importWaitsForAnEditNotSaved_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("edit kept") << true;
+        QTest::newRow("edit dropped") << false;
+    }
+    void importWaitsForAnEditNotSaved()
+    {
+        QFETCH(bool, keep);
+        QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"}) >= 0);
+        QVERIFY(buildWindow());
+        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
+        AddrBookEditDlg* pForm = m_pWindow->m_pdlgContactForm;
+        QVERIFY(pForm->Editable());
+        pForm->SetEditContactName(QStringLiteral("Annie"));
+        QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UpdateAddrRec", 1, -1), 0);
+        m_iMessageAnswer = keep ? int(QMessageBox::Cancel) : int(QMessageBox::Ok);
+        m_strFileAnswer = writeCsv(QStringLiteral("edit.csv"), "First Name\r\nKarl\r\n");
+        m_listMapping = QStringList{"First Name"};
+        if (!keep)
+            answerMapping(true);
+
+        m_pWindow->OnClickImport();
+        if (!keep)
+            QVERIFY(waitForImport());
+        m_timerMapping.stop();
+        m_listMapping.clear();
+        KRVO_Sim_ClearFaults();
+
+        QCOMPARE(m_listMessages.value(0).icon, QMessageBox::Question);
+        QCOMPARE(m_listFileDialogs.size(), keep ? 0 : 1);
+        QStringList listNames;
+        for (const QStringList& listValues : storedRecords(PB_MEM_LOCAL))
+            listNames.append(listValues.value(0));
+        listNames.sort();
+        QCOMPARE(listNames, keep ? QStringList{"Anna"} : QStringList({"Anna", "Karl"}));
+        QCOMPARE(pForm->Editable(), keep);
+    }
+
     // A work number written for people is stored as digits, so the form can save the
     // contact again after an edit.
     void importedWorkNumberSurvivesAnEdit()

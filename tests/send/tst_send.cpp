@@ -245,6 +245,52 @@ private slots:
         QCOMPARE(listTools, tools);
     }
 
+    // A save of the form that changes the selected contact's numbers changes what it
+    // offers at once, as selecting the row again would.
+    void savedNumbersDecideSendAndCall_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("numbers typed, picture chosen") << "Dora" << "444" << "" << "picture" << true;
+        QTest::newRow("work number typed, language change") << "Dora" << "" << "544" << "language" << true;
+        QTest::newRow("numbers removed, picture chosen") << "Carol" << "" << "" << "picture" << false;
+    }
+
+    void savedNumbersDecideSendAndCall()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, mobile);
+        QFETCH(QString, work);
+        QFETCH(QString, save);
+        QFETCH(bool, offered);
+        seedLocal();
+        QVERIFY(buildWindow());
+        selectRows({row});
+        QCOMPARE(toolEnabled(ADDRBOOK_TB_SEND_SMS), !offered);
+        QCOMPARE(toolEnabled(ADDRBOOK_TB_CALL), !offered);
+        AddrBookEditDlg* pForm = m_pWindow->m_pdlgContactForm;
+        auto* pMobile = m_pWindow->findChild<NewContactLineEdit*>(QStringLiteral("AddrBookEditDlg_pMobileNum"));
+        auto* pWork = m_pWindow->findChild<NewContactLineEdit*>(QStringLiteral("AddrBookEditDlg_pOfficeNum"));
+        QVERIFY(pMobile && pWork);
+        pMobile->setText(mobile);
+        pWork->setText(work);
+
+        if (save == QLatin1String("picture"))
+            emit pForm->signalSaveImage();
+        else
+            QCOMPARE(CAddrBookUIService::instance()->Notify(320, 0, 0), 0);
+        QVERIFY(waitForFill());
+
+        QCOMPARE(table()->currentRow(), rowOf(row));
+        QCOMPARE(m_pWindow->m_bContactHasNumber, offered);
+        QCOMPARE(toolEnabled(ADDRBOOK_TB_SEND_SMS), offered);
+        QCOMPARE(toolEnabled(ADDRBOOK_TB_CALL), offered);
+        QVERIFY(m_listBoxes.isEmpty());
+    }
+
     void selectionWithoutTableIsNone()
     {
         QVERIFY(buildWindow());

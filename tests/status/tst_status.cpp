@@ -1,6 +1,7 @@
 // The main window following the device, the SIM, the network and the host's notifications,
 // and what it tells the host's notify service, through the real service and SDK.
 #include <QButtonGroup>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QtTest>
 
@@ -757,6 +758,8 @@ private slots:
         QTest::newRow("system mode, on the SIM") << "4101" << int(PB_MEM_SIM) << true;
         QTest::newRow("system mode, on the card") << "4101" << int(PB_MEM_ME) << true;
         QTest::newRow("system mode, on Local") << "4101" << int(PB_MEM_LOCAL) << false;
+        QTest::newRow("SIM unusable, on the SIM") << "pin" << int(PB_MEM_SIM) << true;
+        QTest::newRow("SIM unusable, on Local") << "pin" << int(PB_MEM_LOCAL) << false;
     }
 
     void lostMemoryCancelsBatch()
@@ -776,11 +779,79 @@ private slots:
         if (event == "device") {
             KRVO_Sim_SetDevicePresent(false);
             QVERIFY(settle());
+        } else if (event == "pin") {
+            KRVO_Sim_SetPinState(KRVO_PIN_REQUIRED);
+            QVERIFY(settle());
         } else {
             QCOMPARE(service()->Notify(event.toUInt(), 0, 0), 0);
         }
         // The window asks this at the batch's next result; true also frees the dialog.
         QCOMPARE(pWaiting->GetProgressDlgCancelStatus(), cancelled);
+        m_pWindow->m_bOperationRunning = false;
+        m_pWindow->m_pWaitingDlg = nullptr;
+        AddrBookWaitingDlg::Destroy();
+    }
+
+    // The SDK and the host both report a SIM that went away; a copy between the SIM and
+    // Local is cancelled at the first report, whichever it is, and only once.
+    void simLossCancelsCopyOnce_data()
+    {
+        QTest::addColumn<bool>("sdkFirst");
+        QTest::addColumn<bool>("toSim");
+        QTest::newRow("SDK first, copy to the SIM") << true << true;
+        QTest::newRow("host first, copy to the SIM") << false << true;
+        QTest::newRow("SDK first, copy from the SIM") << true << false;
+        QTest::newRow("host first, copy from the SIM") << false << false;
+    }
+
+    void simLossCancelsCopyOnce()
+    {
+        QFETCH(bool, sdkFirst);
+        QFETCH(bool, toSim);
+        seedMemories();
+        QVERIFY(buildWindow());
+        AddrBookWaitingDlg* pWaiting = AddrBookWaitingDlg::GetWaitingDlgInstance(m_pWindow);
+        QVERIFY(pWaiting);
+        pWaiting->ShowAnimation(QStringLiteral("IDS_COPY_STATUS"), 10);
+        m_pWindow->m_pWaitingDlg = pWaiting;
+        m_pWindow->m_bOperationRunning = true;
+        m_pWindow->m_enOperation = ADDRBOOK_OPERATION_COPY;
+        m_pWindow->m_enSourceMemory = toSim ? PB_MEM_LOCAL : PB_MEM_SIM;
+        m_pWindow->m_enDestinationMemory = toSim ? PB_MEM_SIM : PB_MEM_LOCAL;
+        m_pWindow->m_enCurrentMemory = m_pWindow->m_enDestinationMemory;
+
+        // The window's own account of each cancel, counted.
+        static int s_iCancels = 0;
+        s_iCancels = 0;
+        QLoggingCategory::setFilterRules(QStringLiteral("addrbook.debug=true"));
+        static QtMessageHandler s_previous = nullptr;
+        s_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                               const QString& strText) {
+            if (strText.contains(QLatin1String("cancelBatchOnMemory CloseWaitingDialog Called")))
+                ++s_iCancels;
+            else if (type != QtDebugMsg)
+                s_previous(type, context, strText);
+        });
+        auto sdkReport = [&]() {
+            KRVO_Sim_SetPinState(KRVO_PIN_REQUIRED);
+            QVERIFY(settle());
+        };
+        auto hostReport = [&]() { QCOMPARE(service()->Notify(579, 0, 0), 0); };
+        if (sdkFirst)
+            sdkReport();
+        else
+            hostReport();
+        const int iAfterFirst = s_iCancels;
+        if (sdkFirst)
+            hostReport();
+        else
+            sdkReport();
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+
+        QCOMPARE(iAfterFirst, 1);
+        QCOMPARE(s_iCancels, 1);
+        QVERIFY(pWaiting->GetProgressDlgCancelStatus());
         m_pWindow->m_bOperationRunning = false;
         m_pWindow->m_pWaitingDlg = nullptr;
         AddrBookWaitingDlg::Destroy();

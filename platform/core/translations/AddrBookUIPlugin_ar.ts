@@ -451,6 +451,18 @@
         <source>IDS_UNSUCCESS</source>
         <translation>تعذر حفظ جهة الاتصال.</translation>
     </message>
+    <message id="IDS_EDIT_KEEP_OR_DISCARD">
+        <source>IDS_EDIT_KEEP_OR_DISCARD</source>
+        <translation>تجاهل تغييراتك على جهة الاتصال هذه والمتابعة، أو اختر إلغاء لمواصلة تحريرها.</translation>
+    </message>
+    <message id="IDS_EDIT_DISCARD">
+        <source>IDS_EDIT_DISCARD</source>
+        <translation>تجاهل التغييرات</translation>
+    </message>
+    <message id="IDS_EDIT_LOST_MEMORY_GONE">
+        <source>IDS_EDIT_LOST_MEMORY_GONE</source>
+        <translation>لم تعد ذاكرة جهة الاتصال التي كنت تحررها متاحة: تعذر حفظ تغييراتك عليها.</translation>
+    </message>
     <message id="ID_STR_NAME">
         <source>ID_STR_NAME</source>
         <translation>الاسم</translation>

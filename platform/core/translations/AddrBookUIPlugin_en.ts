@@ -451,6 +451,18 @@
         <source>IDS_UNSUCCESS</source>
         <translation>The contact could not be saved.</translation>
     </message>
+    <message id="IDS_EDIT_KEEP_OR_DISCARD">
+        <source>IDS_EDIT_KEEP_OR_DISCARD</source>
+        <translation>Discard your changes to this contact and go on, or cancel to keep editing it.</translation>
+    </message>
+    <message id="IDS_EDIT_DISCARD">
+        <source>IDS_EDIT_DISCARD</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message id="IDS_EDIT_LOST_MEMORY_GONE">
+        <source>IDS_EDIT_LOST_MEMORY_GONE</source>
+        <translation>The memory of the contact you were editing is no longer available: your changes to it could not be saved.</translation>
+    </message>
     <message id="ID_STR_NAME">
         <source>ID_STR_NAME</source>
         <translation>Name</translation>
