@@ -219,6 +219,7 @@ public:
     void updateTableCall(bool bEnable);
     void updateActionItem();
     void enableOutlookMenu(bool bEnable, int iId);
+    void offerOutlookImport(int iId, bool bOffered);
 
     // Toolbar and search box (AddrBookDlgToolBar.cpp)
     void createToolBar(QWidget* pwidgetParent);
@@ -448,6 +449,7 @@ private:
     void closeImportProgress();
     void savePendingEdit();
     void importFromClient(const QString& strActionId, const QString& strClient, bool& bInstalled);
+    void readOutlookClients();
     QString pluginFile(const QString& strRelative) const;
     void saveTableState();
     void restoreTableState();

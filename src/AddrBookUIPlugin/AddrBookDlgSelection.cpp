@@ -86,10 +86,7 @@ int AddrBookDlg::selectedRowsGroupId() const
 void AddrBookDlg::OnTableItemSelectionChanged()
 {
     ADDRBOOK_LOG_SCOPE();
-    disableItem(ADDRBOOK_TB_IMPORT_MOE);
-    disableItem(ADDRBOOK_TB_IMPORT_MOO);
-    enableOutlookMenu(false, ADDRBOOK_TB_IMPORT_MOE);
-    enableOutlookMenu(false, ADDRBOOK_TB_IMPORT_MOO);
+    SetImportBtnState(PB_MEM_LOCAL);
 
     if (tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW && !readCurrentRowNumbers())
         return;
