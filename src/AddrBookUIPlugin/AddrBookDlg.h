@@ -181,6 +181,7 @@ public:
     // Selection and preview (AddrBookDlgSelection.cpp)
     ADDRBOOK_ENABLE_STATUS tableSelectionStatus();
     _KRVO_EN_PHONEBOOK_MEMORY selectedRowsMemory() const;
+    int selectedRangeRowCount() const;
     void restoreShownNodeAfterDrop();
     void setShownMemoryFrom(QTreeWidgetItem* pitem);
     int selectedRowsGroupId() const;

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QSignalBlocker>
 #include <QtTest>
 
 #include "AddrBookEditDlg.h"
@@ -278,6 +279,22 @@ private slots:
         const QList<bool> listTools{toolEnabled(ADDRBOOK_TB_EDIT), toolEnabled(ADDRBOOK_TB_DELETE),
                                     toolEnabled(ADDRBOOK_TB_SEND_SMS), toolEnabled(ADDRBOOK_TB_CALL)};
         QCOMPARE(listTools, tools);
+    }
+
+    // The row's memory decides whether it has a work column, not the tree's current node,
+    // which a drag hovering over the tree moves (here to the SIM, whose profile has two fields).
+    void numberFlagsFollowTheRowsMemory()
+    {
+        seedLocal();
+        QVERIFY(buildWindow());
+        {
+            const QSignalBlocker blocker(m_pWindow->m_ptreePhonebook);
+            m_pWindow->m_ptreePhonebook->setCurrentItem(m_pWindow->m_pitemSimRoot);
+        }
+        selectRows({"Ben"});
+        QVERIFY(m_pWindow->m_bContactHasNumber);
+        QVERIFY(!m_pWindow->m_bContactHasMobile);
+        QVERIFY(m_pWindow->m_bContactHasWork);
     }
 
     void selectionWithoutTableIsNone()
