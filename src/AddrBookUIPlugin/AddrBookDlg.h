@@ -587,6 +587,7 @@ private:
     QObject* findSendPlugin(const char* pszPluginId, int iFlags, const char* pszFunction);
     QWidget* sendParentWidget() const;
     bool isCallPossible();
+    bool isCallAvailable() const;
     void createCallMenu();
     void callOfferedNumber(const QString& strNumber);
     void callNumberInColumn(int iColumn, const char* pszFunction);

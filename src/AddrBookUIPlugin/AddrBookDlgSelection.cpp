@@ -120,6 +120,7 @@ bool AddrBookDlg::readCurrentRowNumbers()
     if (!m_pChoosePhoneNumber) {
         m_pChoosePhoneNumber = new ChoosePhoneNumber();
         m_pChoosePhoneNumber->setParent(this);
+        m_pChoosePhoneNumber->SetCallAllowed([this]() { return isCallAvailable(); });
     }
     if (!m_ptableContacts || !m_pChoosePhoneNumber) {
         ADDRBOOK_ARG_NULL();

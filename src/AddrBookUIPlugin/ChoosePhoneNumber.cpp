@@ -186,6 +186,13 @@ void ChoosePhoneNumber::fillTable(const QStringList& numbers, const QStringList&
 
 void ChoosePhoneNumber::onOkButtonClicked()
 {
+    // Calls withdrawn while the dialog was open: the user is told, and the dialog stays for
+    // another try or Cancel.
+    if (m_fnCallAllowed && !m_fnCallAllowed()) {
+        CommonUtils::ShowMessage(QMessageBox::Information, m_pDlgFrame, tr(QStringLiteral("IDS_PROMPT_CAPTION")),
+                                 tr(QStringLiteral("IDS_CALL_NOT_PERMITTED")), QStringLiteral("IDS_OK"));
+        return;
+    }
     bool bHasNumber = false;
     QString strNumber;
     if (m_pTableWidget) {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <functional>
+
 #include "ExtendDialog.h"
 
 // The chooser table's delegate: draws no focus frame.
@@ -37,6 +39,9 @@ public:
     void createPhoneNumDlg(QWidget* parent);
     void changeLang();
 
+    // Asked when OK is pressed: whether a call may be placed now. Without it every OK calls.
+    void SetCallAllowed(std::function<bool()> fnCallAllowed) { m_fnCallAllowed = std::move(fnCallAllowed); }
+
     // The open dialog, null when none is open.
     ExtendDialog* GetFrame() const { return m_pDlgFrame; }
     QTableWidget* GetTable() const { return m_pTableWidget; }
@@ -57,6 +62,7 @@ private:
     QPointer<QTableWidget> m_pTableWidget;
     QPointer<QPushButton> m_pButtonOk;
     // The two header items belong to the table and are reached through it.
+    std::function<bool()> m_fnCallAllowed;
 };
 
 #endif

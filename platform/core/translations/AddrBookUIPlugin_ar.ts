@@ -415,6 +415,10 @@
         <source>IDS_STR_MAKECALLFAILED</source>
         <translation>تعذر إجراء المكالمة.</translation>
     </message>
+    <message id="IDS_CALL_NOT_PERMITTED">
+        <source>IDS_CALL_NOT_PERMITTED</source>
+        <translation>لا يمكن إجراء المكالمات في الوقت الحالي.</translation>
+    </message>
     <message id="IDS_MAP_CAPTION">
         <source>IDS_MAP_CAPTION</source>
         <translation>مطابقة الحقول</translation>

@@ -415,6 +415,10 @@
         <source>IDS_STR_MAKECALLFAILED</source>
         <translation>The call could not be placed.</translation>
     </message>
+    <message id="IDS_CALL_NOT_PERMITTED">
+        <source>IDS_CALL_NOT_PERMITTED</source>
+        <translation>Calls are not possible at the moment.</translation>
+    </message>
     <message id="IDS_MAP_CAPTION">
         <source>IDS_MAP_CAPTION</source>
         <translation>Match Fields</translation>
