@@ -10,6 +10,7 @@
 
 #include "AddrBookDialString.h"
 #include "AddrBookLog.h"
+#include "AddrBookNumberLayout.h"
 #include "Change.h"
 #include "CommonUtils.h"
 #include "ExtendDialog.h"
@@ -36,6 +37,12 @@ void GridDelegate::drawFocus(QPainter* painter, const QStyleOptionViewItem& opti
     pen.setWidth(0);
     pen.setCosmetic(true);
     painter->setPen(pen);
+}
+
+void GridDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                               const QString& text) const
+{
+    QItemDelegate::drawDisplay(painter, AddrBookNumberLayout::TextOption(option, text), rect, text);
 }
 
 // ---- ChoosePhoneNumber ----

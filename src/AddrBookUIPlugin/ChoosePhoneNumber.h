@@ -12,7 +12,7 @@
 
 #include "ExtendDialog.h"
 
-// The chooser table's delegate: draws no focus frame.
+// The chooser table's delegate: draws no focus frame and lays a number out left to right.
 class GridDelegate : public QItemDelegate
 {
     Q_OBJECT
@@ -22,6 +22,8 @@ public:
 
 protected:
     void drawFocus(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect) const override;
+    void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                     const QString& text) const override;
 };
 
 // Lists the numbers of one contact with their types and calls the selected one on OK.
