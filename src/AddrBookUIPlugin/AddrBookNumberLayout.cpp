@@ -19,14 +19,14 @@ bool isDialChar(QChar ch)
 
 bool AddrBookNumberLayout::IsNumberText(const QString& strText)
 {
-    const QString strBare = AddrBookLogic::StripNumberFormatting(strText).trimmed();
-    if (strBare.isEmpty())
-        return false;
+    const QString strBare = AddrBookLogic::StripNumberFormatting(strText);
+    bool bDigit = false;
     for (const QChar ch : strBare) {
         if (!isDialChar(ch) && !ch.isSpace())
             return false;
+        bDigit = bDigit || ch.isDigit();
     }
-    return true;
+    return bDigit;
 }
 
 QStyleOptionViewItem AddrBookNumberLayout::TextOption(const QStyleOptionViewItem& option,

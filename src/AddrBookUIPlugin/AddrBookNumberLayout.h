@@ -10,8 +10,8 @@
 class AddrBookNumberLayout
 {
 public:
-    // A text of a number's characters only: digits, + * # and the pause characters, with
-    // the blanks and separators people write numbers with.
+    // A text of a number's characters only, with a digit among them: digits, + * # and the
+    // pause characters, with the blanks and separators people write numbers with.
     static bool IsNumberText(const QString& strText);
     // The option a view item's text is drawn with: for a number, left to right, aligned
     // where the item's own direction put it.

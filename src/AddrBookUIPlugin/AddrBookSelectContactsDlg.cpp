@@ -16,13 +16,13 @@
 
 #include "AddrBookLog.h"
 #include "AddrBookLogic.h"
+#include "AddrBookNumberLayout.h"
 #include "AddrBookThread.h"
 #include "AddrBookTransaction.h"
 #include "AddrBookUICommon.h"
 #include "Change.h"
 #include "CommonUtils.h"
 #include "ExtendDialog.h"
-#include "AddrBookNumberLayout.h"
 #include "SCDelegate.h"
 #include "UITableItem.h"
 
