@@ -14,53 +14,61 @@ constexpr int SIM_STATE_INVALID = -1;
 } // namespace
 
 HostDeviceMenu::HostDeviceMenu(QWidget* parent)
-    : QMenu(tr("&Device"), parent), m_iPinState(KRVO_PIN_READY)
+    : QMenu(parent), m_iPinState(KRVO_PIN_READY)
 {
-    m_pactionDevicePresent = addAction(tr("Data card attached"));
+    m_texts.Add(this, "IDS_HOST_MENU_DEVICE");
+    m_pactionDevicePresent = addTextAction(this, "IDS_HOST_DEVICE_ATTACHED");
     m_pactionDevicePresent->setCheckable(true);
     connect(m_pactionDevicePresent, &QAction::toggled, this, &HostDeviceMenu::OnDevicePresent);
 
-    QMenu* pmenuSim = addMenu(tr("SIM card"));
-    m_pgroupSimState = addChoices(pmenuSim, {{tr("Ready"), KRVO_PIN_READY},
-                                             {tr("Disabled: PIN required"), KRVO_PIN_REQUIRED},
-                                             {tr("Disabled: PUK required"), KRVO_PUK_REQUIRED},
-                                             {tr("Invalid"), SIM_STATE_INVALID},
-                                             {tr("No SIM card"), KRVO_PIN_NO_SIM}});
+    QMenu* pmenuSim = addTextMenu("IDS_HOST_DEVICE_SIM");
+    m_pgroupSimState = addChoices(pmenuSim, {{"IDS_HOST_SIM_READY", KRVO_PIN_READY},
+                                             {"IDS_HOST_SIM_PIN", KRVO_PIN_REQUIRED},
+                                             {"IDS_HOST_SIM_PUK", KRVO_PUK_REQUIRED},
+                                             {"IDS_HOST_SIM_INVALID", SIM_STATE_INVALID},
+                                             {"IDS_HOST_SIM_NONE", KRVO_PIN_NO_SIM}});
     connect(m_pgroupSimState, &QActionGroup::triggered, this, &HostDeviceMenu::OnSimState);
 
-    QMenu* pmenuSimType = addMenu(tr("SIM type"));
-    m_pgroupSimType = addChoices(pmenuSimType, {{tr("SIM"), KRVO_SIM_SIM},
-                                                {tr("USIM"), KRVO_SIM_USIM},
-                                                {tr("UIM"), KRVO_SIM_UIM}});
+    // The card types are names, the same in every language.
+    QMenu* pmenuSimType = addTextMenu("IDS_HOST_DEVICE_SIM_TYPE");
+    m_pgroupSimType = new QActionGroup(this);
+    m_pgroupSimType->setExclusive(true);
+    for (const auto& type : {qMakePair("SIM", int(KRVO_SIM_SIM)), qMakePair("USIM", int(KRVO_SIM_USIM)),
+                             qMakePair("UIM", int(KRVO_SIM_UIM))}) {
+        QAction* paction = pmenuSimType->addAction(QString::fromLatin1(type.first));
+        paction->setCheckable(true);
+        paction->setData(type.second);
+        m_pgroupSimType->addAction(paction);
+    }
     connect(m_pgroupSimType, &QActionGroup::triggered, this, &HostDeviceMenu::OnSimType);
 
-    QMenu* pmenuNetwork = addMenu(tr("Network"));
-    m_pgroupNetwork = addChoices(pmenuNetwork, {{tr("Service"), KRVO_NET_SERVICE},
-                                                {tr("Limited service"), KRVO_NET_LIMITED},
-                                                {tr("No service"), KRVO_NET_NO_SERVICE}});
+    QMenu* pmenuNetwork = addTextMenu("IDS_HOST_DEVICE_NETWORK");
+    m_pgroupNetwork = addChoices(pmenuNetwork, {{"IDS_HOST_NET_SERVICE", KRVO_NET_SERVICE},
+                                                {"IDS_HOST_NET_LIMITED", KRVO_NET_LIMITED},
+                                                {"IDS_HOST_NET_NONE", KRVO_NET_NO_SERVICE}});
     connect(m_pgroupNetwork, &QActionGroup::triggered, this, &HostDeviceMenu::OnNetworkStatus);
 
-    m_pactionRadio = addAction(tr("Radio on"));
+    m_pactionRadio = addTextAction(this, "IDS_HOST_DEVICE_RADIO");
     m_pactionRadio->setCheckable(true);
     connect(m_pactionRadio, &QAction::toggled, this, &HostDeviceMenu::OnRadio);
 
-    QMenu* pmenuCalls = addMenu(tr("Calls"));
+    QMenu* pmenuCalls = addTextMenu("IDS_HOST_DEVICE_CALLS");
     m_pgroupCalls = addChoices(pmenuCalls,
-                               {{tr("Permitted"), HOST_NOTIFY_CALLS_PERMITTED},
-                                {tr("Not permitted: no service"), HOST_NOTIFY_CALLS_BARRED_NO_SERVICE},
-                                {tr("Not permitted: data connection"), HOST_NOTIFY_CALLS_BARRED_IN_DATA_CALL},
-                                {tr("Not permitted: emergency only"), HOST_NOTIFY_CALLS_BARRED_EMERGENCY_ONLY}});
+                               {{"IDS_HOST_CALLS_PERMITTED", HOST_NOTIFY_CALLS_PERMITTED},
+                                {"IDS_HOST_CALLS_NO_SERVICE", HOST_NOTIFY_CALLS_BARRED_NO_SERVICE},
+                                {"IDS_HOST_CALLS_DATA", HOST_NOTIFY_CALLS_BARRED_IN_DATA_CALL},
+                                {"IDS_HOST_CALLS_EMERGENCY", HOST_NOTIFY_CALLS_BARRED_EMERGENCY_ONLY}});
     checkChoice(m_pgroupCalls, HOST_NOTIFY_CALLS_PERMITTED);
     connect(m_pgroupCalls, &QActionGroup::triggered, this, &HostDeviceMenu::OnCallPermission);
 
-    m_pactionMultiMode = addAction(tr("Multi-mode card"));
+    m_pactionMultiMode = addTextAction(this, "IDS_HOST_DEVICE_MULTIMODE");
     m_pactionMultiMode->setCheckable(true);
     connect(m_pactionMultiMode, &QAction::toggled, this, &HostDeviceMenu::OnMultiModeCard);
 
     addSeparator();
-    m_pactionSimPhonebookReady = addAction(tr("SIM phonebook loaded"));
+    m_pactionSimPhonebookReady = addTextAction(this, "IDS_HOST_SIM_PHONEBOOK_LOADED");
     m_pactionSimPhonebookReady->setData(0);
-    m_pactionCardPhonebookReady = addAction(tr("Card phonebook loaded"));
+    m_pactionCardPhonebookReady = addTextAction(this, "IDS_HOST_CARD_PHONEBOOK_LOADED");
     m_pactionCardPhonebookReady->setData(1);
     for (QAction* paction : {m_pactionSimPhonebookReady, m_pactionCardPhonebookReady}) {
         paction->setCheckable(true);
@@ -71,12 +79,26 @@ HostDeviceMenu::HostDeviceMenu(QWidget* parent)
     ReadDeviceState();
 }
 
-QActionGroup* HostDeviceMenu::addChoices(QMenu* pmenu, const QList<QPair<QString, int>>& listChoices)
+QAction* HostDeviceMenu::addTextAction(QMenu* pmenu, const char* pszId)
+{
+    QAction* paction = pmenu->addAction(QString());
+    m_texts.Add(paction, pszId);
+    return paction;
+}
+
+QMenu* HostDeviceMenu::addTextMenu(const char* pszId)
+{
+    QMenu* pmenu = addMenu(QString());
+    m_texts.Add(pmenu, pszId);
+    return pmenu;
+}
+
+QActionGroup* HostDeviceMenu::addChoices(QMenu* pmenu, const QList<QPair<const char*, int>>& listChoices)
 {
     auto* pgroup = new QActionGroup(this);
     pgroup->setExclusive(true);
     for (const auto& choice : listChoices) {
-        QAction* paction = pmenu->addAction(choice.first);
+        QAction* paction = addTextAction(pmenu, choice.first);
         paction->setCheckable(true);
         paction->setData(choice.second);
         pgroup->addAction(paction);

@@ -3,6 +3,8 @@
 
 #include <QMenu>
 
+#include "HostLanguageTexts.h"
+
 class QAction;
 class QActionGroup;
 
@@ -17,6 +19,7 @@ public:
 
     // Reads the simulated device's state into the menu's check marks.
     void ReadDeviceState();
+    void ApplyLanguage() { m_texts.Apply(); }
 
 signals:
     void hostNotification(unsigned int id, unsigned int param1, unsigned int param2);
@@ -32,7 +35,9 @@ private slots:
     void OnPhonebookReady(QAction* paction);
 
 private:
-    QActionGroup* addChoices(QMenu* pmenu, const QList<QPair<QString, int>>& listChoices);
+    QAction* addTextAction(QMenu* pmenu, const char* pszId);
+    QMenu* addTextMenu(const char* pszId);
+    QActionGroup* addChoices(QMenu* pmenu, const QList<QPair<const char*, int>>& listChoices);
     void sendCallPermission(unsigned int id);
     static void checkChoice(QActionGroup* pgroup, int iValue);
     static void logResult(const char* pszFunction, int iResult);
@@ -47,6 +52,7 @@ private:
     QAction* m_pactionSimPhonebookReady;
     QAction* m_pactionCardPhonebookReady;
     int m_iPinState;
+    HostLanguageTexts m_texts;
 };
 
 #endif

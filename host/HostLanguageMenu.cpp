@@ -14,8 +14,9 @@ const char kSettingsKey[] = "language";
 }
 
 HostLanguageMenu::HostLanguageMenu(QWidget* parent)
-    : QMenu(tr("&Language"), parent), m_pgroupLanguages(new QActionGroup(this))
+    : QMenu(parent), m_pgroupLanguages(new QActionGroup(this))
 {
+    m_texts.Add(this, "IDS_HOST_MENU_LANGUAGE");
     const QString strCurrent = Change::CurrentLanguage();
     const QStringList listLanguages = Change::AvailableLanguages();
     for (const QString& strLanguage : listLanguages) {
@@ -30,6 +31,7 @@ HostLanguageMenu::HostLanguageMenu(QWidget* parent)
         paction->setChecked(strLanguage == strCurrent);
         m_pgroupLanguages->addAction(paction);
     }
+    // Without language files there is no text to take, so this one stays as written.
     if (listLanguages.isEmpty())
         addAction(tr("No language files installed"))->setEnabled(false);
     connect(m_pgroupLanguages, &QActionGroup::triggered, this, &HostLanguageMenu::OnLanguageChosen);

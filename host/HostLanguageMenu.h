@@ -3,6 +3,8 @@
 
 #include <QMenu>
 
+#include "HostLanguageTexts.h"
+
 class QActionGroup;
 
 // The Language menu: one entry per installed language file; choosing one loads it,
@@ -18,6 +20,7 @@ public:
     // Loads the language kept in the settings, if any; false when none is kept or it
     // cannot be loaded (English stays).
     static bool RestoreLanguage();
+    void ApplyLanguage() { m_texts.Apply(); }
 
 signals:
     void hostNotification(unsigned int id, unsigned int param1, unsigned int param2);
@@ -27,6 +30,7 @@ private slots:
 
 private:
     QActionGroup* m_pgroupLanguages;
+    HostLanguageTexts m_texts;
 };
 
 #endif

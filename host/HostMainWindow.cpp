@@ -30,14 +30,17 @@ HostMainWindow::HostMainWindow(QWidget* parent)
       m_ppaneNotifications(new HostNotifyLogPane()),
       m_pSiblings(nullptr),
       m_pmenuDevice(nullptr),
+      m_pmenuLanguage(nullptr),
       m_iLastPage(0)
 {
     setObjectName(QStringLiteral("HostMainWindow"));
-    setWindowTitle(tr("Address book host"));
+    m_texts.AddWindowTitle(this, "IDS_HOST_TITLE");
     resize(1000, 680);
 
-    m_ptabPages->addTab(m_ppageAddrBook, tr("Address book"));
-    m_ptabPages->addTab(m_ppaneNotifications, tr("Notifications"));
+    m_ptabPages->addTab(m_ppageAddrBook, QString());
+    m_ptabPages->addTab(m_ppaneNotifications, QString());
+    m_texts.AddTab(m_ptabPages, m_ppageAddrBook, "IDS_HOST_TAB_ADDRBOOK");
+    m_texts.AddTab(m_ptabPages, m_ppaneNotifications, "IDS_HOST_TAB_NOTIFICATIONS");
     setCentralWidget(m_ptabPages);
     statusBar();
 
@@ -64,25 +67,37 @@ HostMainWindow::~HostMainWindow()
 
 void HostMainWindow::createMenus()
 {
-    QMenu* pmenuFile = menuBar()->addMenu(tr("&File"));
-    pmenuFile->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    QMenu* pmenuFile = menuBar()->addMenu(QString());
+    m_texts.Add(pmenuFile, "IDS_HOST_MENU_FILE");
+    m_texts.Add(pmenuFile->addAction(QString(), QKeySequence::Quit, this, &QWidget::close),
+                "IDS_HOST_MENU_QUIT");
 
     m_pmenuDevice = new HostDeviceMenu(this);
     menuBar()->addMenu(m_pmenuDevice);
     connect(m_pmenuDevice, &HostDeviceMenu::hostNotification, this,
             &HostMainWindow::OnHostNotification);
 
-    auto* pmenuLanguage = new HostLanguageMenu(this);
-    menuBar()->addMenu(pmenuLanguage);
-    connect(pmenuLanguage, &HostLanguageMenu::hostNotification, this,
+    m_pmenuLanguage = new HostLanguageMenu(this);
+    menuBar()->addMenu(m_pmenuLanguage);
+    connect(m_pmenuLanguage, &HostLanguageMenu::hostNotification, this,
             &HostMainWindow::OnHostNotification);
 
-    QMenu* pmenuMessages = menuBar()->addMenu(tr("&Messages"));
-    pmenuMessages->addAction(tr("New &SMS..."), this, [this]() {
+    QMenu* pmenuMessages = menuBar()->addMenu(QString());
+    m_texts.Add(pmenuMessages, "IDS_HOST_MENU_MESSAGES");
+    m_texts.Add(pmenuMessages->addAction(QString(), this, [this]() {
         m_pSiblings->Sms()->SendSMS(QString(), QString(), this);
-    });
-    pmenuMessages->addAction(tr("New &MMS..."), this,
-                             [this]() { m_pSiblings->Mms()->SendMMS(QString()); });
+    }), "IDS_HOST_MENU_NEW_SMS");
+    m_texts.Add(pmenuMessages->addAction(QString(), this,
+                                         [this]() { m_pSiblings->Mms()->SendMMS(QString()); }),
+                "IDS_HOST_MENU_NEW_MMS");
+}
+
+// The host's own texts follow the language like the plug-in's.
+void HostMainWindow::applyLanguage()
+{
+    m_texts.Apply();
+    m_pmenuDevice->ApplyLanguage();
+    m_pmenuLanguage->ApplyLanguage();
 }
 
 void HostMainWindow::StartPlugin()
@@ -127,6 +142,8 @@ void HostMainWindow::bringToFront()
 
 void HostMainWindow::OnHostNotification(unsigned int id, unsigned int param1, unsigned int param2)
 {
+    if (id == HOST_NOTIFY_LANGUAGE)
+        applyLanguage();
     m_ppaneNotifications->AddEntry(QStringLiteral("to address book"), id, param1, param2);
     statusBar()->showMessage(tr("Sent %1 (%2)").arg(id).arg(HostNotificationName(id)), 5000);
     m_plugin.Notify(id, param1, param2);

@@ -6,9 +6,11 @@
 #include <QString>
 
 #include "HostAddrBookPlugin.h"
+#include "HostLanguageTexts.h"
 
 class HostAddrBookPage;
 class HostDeviceMenu;
+class HostLanguageMenu;
 class HostNotifyLogPane;
 class HostSiblingPlugins;
 class QTabWidget;
@@ -42,6 +44,7 @@ private slots:
 
 private:
     void createMenus();
+    void applyLanguage();
     void bringToFront();
     bool pickNumbersFromAddrBook(QList<QString>& numbers);
 
@@ -51,6 +54,8 @@ private:
     HostNotifyLogPane* m_ppaneNotifications;
     HostSiblingPlugins* m_pSiblings;
     HostDeviceMenu* m_pmenuDevice;
+    HostLanguageMenu* m_pmenuLanguage;
+    HostLanguageTexts m_texts;
     int m_iLastPage;
 };
 

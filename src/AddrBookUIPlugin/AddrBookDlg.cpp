@@ -194,6 +194,7 @@ AddrBookDlg* AddrBookDlg::InitWindow(QWidget* /*parent*/)
     createToolBar(m_pwidgetToolBar);
     m_pwidgetToolBar->setObjectName(ToolBarLogic::GetObjectName(QString::fromLatin1(MODULE_NAME)));
     checkMaxCapacity(PB_MEM_LOCAL, false);
+    SetImportBtnState(PB_MEM_LOCAL);
 
     m_psplitterMain->setSizes({130, 500});
     m_ptreePhonebook->setFixedSize(152, 52);

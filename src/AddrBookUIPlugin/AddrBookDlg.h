@@ -181,6 +181,7 @@ public:
     // Selection and preview (AddrBookDlgSelection.cpp)
     ADDRBOOK_ENABLE_STATUS tableSelectionStatus();
     _KRVO_EN_PHONEBOOK_MEMORY selectedRowsMemory() const;
+    int selectedRangeRowCount() const;
     void restoreShownNodeAfterDrop();
     void dropNotStarted();
     void setShownMemoryFrom(QTreeWidgetItem* pitem);
@@ -220,6 +221,7 @@ public:
     void updateTableCall(bool bEnable);
     void updateActionItem();
     void enableOutlookMenu(bool bEnable, int iId);
+    void offerOutlookImport(int iId, bool bOffered);
 
     // Toolbar and search box (AddrBookDlgToolBar.cpp)
     void createToolBar(QWidget* pwidgetParent);
@@ -451,6 +453,7 @@ private:
     void closeImportProgress();
     bool savePendingEdit();
     void importFromClient(const QString& strActionId, const QString& strClient, bool& bInstalled);
+    void readOutlookClients();
     QString pluginFile(const QString& strRelative) const;
     void saveTableState();
     void restoreTableState();
@@ -586,6 +589,7 @@ private:
     QObject* findSendPlugin(const char* pszPluginId, int iFlags, const char* pszFunction);
     QWidget* sendParentWidget() const;
     bool isCallPossible();
+    bool isCallAvailable() const;
     void createCallMenu();
     void callOfferedNumber(const QString& strNumber);
     void callNumberInColumn(int iColumn, const char* pszFunction);

@@ -30,10 +30,15 @@ QString dialStringAt(const QTableWidget* ptable, int iRow, int iColumn)
 
 } // namespace
 
+// What the toolbar's call button asks beside the selection.
+bool AddrBookDlg::isCallAvailable() const
+{
+    return m_bCallPermitted && m_bNetworkUp && !m_bRadioOff;
+}
+
 bool AddrBookDlg::isCallPossible()
 {
-    return m_bCallPermitted && m_bNetworkUp && !m_bRadioOff
-           && tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW;
+    return isCallAvailable() && tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW;
 }
 
 void AddrBookDlg::OnButtonClickedCall()

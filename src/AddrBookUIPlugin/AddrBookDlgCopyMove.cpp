@@ -130,9 +130,7 @@ void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
 
     {
         ADDRBOOK_TRANSACTION(transaction, m_enDestinationMemory);
-        const int iColumns = m_ptableContacts->columnCount();
-        const int iRows = iColumns > 0 ? int(m_ptableContacts->selectedItems().size()) / iColumns : 0;
-        openListProgress(enOperation, iRows);
+        openListProgress(enOperation, selectedRangeRowCount());
 
         const QList<QTableWidgetSelectionRange> listRanges = m_ptableContacts->selectedRanges();
         for (auto it = listRanges.crbegin(); it != listRanges.crend(); ++it) {
@@ -334,7 +332,8 @@ void AddrBookDlg::limitNameField(QList<QString> listSourceIds, QList<QString>& l
         return;
     QList<AddrBookField> listFields;
     m_pLogic->GetAllFields(listFields, m_enDestinationMemory);
-    int iLimit = 0;
+    // A profile without a name field gives no limit, and the name is kept whole.
+    int iLimit = -1;
     for (const AddrBookField& field : std::as_const(listFields)) {
         if (field.m_strKey.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
             iLimit = field.m_iMaxLen;

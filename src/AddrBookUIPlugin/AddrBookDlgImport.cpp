@@ -196,6 +196,13 @@ void AddrBookDlg::OnBnClickedBtnMOE()
                      QString::fromLatin1(CLIENT_OUTLOOK_EXPRESS), m_bOutlookExpressInstalled);
 }
 
+void AddrBookDlg::readOutlookClients()
+{
+    m_bOutlookInstalled = m_pLogic && m_pLogic->IsOutlookInstalled(QString::fromLatin1(CLIENT_OUTLOOK));
+    m_bOutlookExpressInstalled =
+        m_pLogic && m_pLogic->IsOutlookInstalled(QString::fromLatin1(CLIENT_OUTLOOK_EXPRESS));
+}
+
 void AddrBookDlg::importFromClient(const QString& strActionId, const QString& strClient,
                                    bool& bInstalled)
 {

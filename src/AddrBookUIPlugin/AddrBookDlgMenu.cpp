@@ -425,6 +425,8 @@ void AddrBookDlg::enableOutlookMenu(bool bEnable, int iId)
         setEnabledIfPresent(getAction(QString::fromLatin1(pszId), m_listTableMenuActions), bEnable);
 }
 
+// The button and the menu entry of each Outlook client, offered while the client is installed
+// (asked anew each time) and Local has room. The entry is what lets its slot run.
 void AddrBookDlg::SetImportBtnState(ADDRBOOK_TYPE enType)
 {
     int iCapacity = 0;
@@ -432,14 +434,18 @@ void AddrBookDlg::SetImportBtnState(ADDRBOOK_TYPE enType)
     if (m_pLogic)
         m_pLogic->GetAddrCapacity(enType, iCapacity, iUsed);
     const bool bLocalWithRoom = iUsed < iCapacity && enType == PB_MEM_LOCAL;
-    if (m_bOutlookInstalled && bLocalWithRoom)
-        enableItem(ADDRBOOK_TB_IMPORT_MOO);
+    readOutlookClients();
+    offerOutlookImport(ADDRBOOK_TB_IMPORT_MOO, m_bOutlookInstalled && bLocalWithRoom);
+    offerOutlookImport(ADDRBOOK_TB_IMPORT_MOE, m_bOutlookExpressInstalled && bLocalWithRoom);
+}
+
+void AddrBookDlg::offerOutlookImport(int iId, bool bOffered)
+{
+    if (bOffered)
+        enableItem(iId);
     else
-        disableItem(ADDRBOOK_TB_IMPORT_MOO);
-    if (m_bOutlookExpressInstalled && bLocalWithRoom)
-        enableItem(ADDRBOOK_TB_IMPORT_MOE);
-    else
-        disableItem(ADDRBOOK_TB_IMPORT_MOE);
+        disableItem(iId);
+    enableOutlookMenu(bOffered, iId);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -54,6 +54,18 @@ ADDRBOOK_ENABLE_STATUS AddrBookDlg::tableSelectionStatus()
     return ADDRBOOK_STATUS_MULTIPLE_ROWS;
 }
 
+// The rows of the selected ranges. Counting cells instead would miss the cells of hidden
+// columns (a running fill hides all but the name) and of rows that lack cells.
+int AddrBookDlg::selectedRangeRowCount() const
+{
+    int iRows = 0;
+    if (m_ptableContacts) {
+        for (const QTableWidgetSelectionRange& range : m_ptableContacts->selectedRanges())
+            iRows += range.rowCount();
+    }
+    return iRows;
+}
+
 // The memory of the rows the user acts on, from the records their cells keep; with no
 // selection, the memory the table shows. Never the tree's current node: a drag hovering over
 // the tree moves that one.
@@ -86,10 +98,7 @@ int AddrBookDlg::selectedRowsGroupId() const
 void AddrBookDlg::OnTableItemSelectionChanged()
 {
     ADDRBOOK_LOG_SCOPE();
-    disableItem(ADDRBOOK_TB_IMPORT_MOE);
-    disableItem(ADDRBOOK_TB_IMPORT_MOO);
-    enableOutlookMenu(false, ADDRBOOK_TB_IMPORT_MOE);
-    enableOutlookMenu(false, ADDRBOOK_TB_IMPORT_MOO);
+    SetImportBtnState(PB_MEM_LOCAL);
 
     if (tableSelectionStatus() == ADDRBOOK_STATUS_SINGLE_ROW && !readCurrentRowNumbers())
         return;
@@ -101,19 +110,17 @@ void AddrBookDlg::OnTableItemSelectionChanged()
     updateItemsSelectionChange();
 }
 
-// What the current row offers to send and call: its mobile (column 1) and, when the memory
-// has more than two fields, its work number (column 2).
+// What the current row offers to send and call: its mobile (column 1) and, when the row's
+// memory has more than two fields, its work number (column 2).
 bool AddrBookDlg::readCurrentRowNumbers()
 {
-    _KRVO_EN_PHONEBOOK_MEMORY enType = PB_MEM_LOCAL;
-    int iGroupId = 0;
-    getGroupId(enType, iGroupId);
     QList<AddrBookField> listFields;
     if (m_pLogic)
-        m_pLogic->GetAllFields(listFields, enType);
+        m_pLogic->GetAllFields(listFields, selectedRowsMemory());
     if (!m_pChoosePhoneNumber) {
         m_pChoosePhoneNumber = new ChoosePhoneNumber();
         m_pChoosePhoneNumber->setParent(this);
+        m_pChoosePhoneNumber->SetCallAllowed([this]() { return isCallAvailable(); });
     }
     if (!m_ptableContacts || !m_pChoosePhoneNumber) {
         ADDRBOOK_ARG_NULL();

@@ -138,9 +138,9 @@ bool AddrBookLogic::IsOutlookInstalled(QString strClient)
 {
     ADDRBOOK_LOG_SCOPE();
     const QByteArray client = strClient.toLatin1();
-    if (ADDRBOOK_SDK(KRVO_PBSrv_IsOutlookInstalled, client.constData()) != 0) {
+    const int iResult = ADDRBOOK_SDK(KRVO_PBSrv_IsOutlookInstalled, client.constData());
+    // A client that is not there is the common case, asked at every selection change.
+    if (iResult != 0 && iResult != KRVO_ERR_NOT_INSTALLED)
         qCWarning(lcAddrBook, "The api KRVO_PBSrv_IsOutlookInstalled is failed");
-        return false;
-    }
-    return true;
+    return iResult == 0;
 }

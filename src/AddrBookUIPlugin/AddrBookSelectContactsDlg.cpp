@@ -16,6 +16,7 @@
 
 #include "AddrBookLog.h"
 #include "AddrBookLogic.h"
+#include "AddrBookNumberLayout.h"
 #include "AddrBookThread.h"
 #include "AddrBookTransaction.h"
 #include "AddrBookUICommon.h"
@@ -1096,8 +1097,9 @@ QTreeWidgetItem* AddrBookSelectContactsDlg::AddRecordNodes(AddrBookRecord record
                                                                                       : iMobileIndex));
             pdata->m_strNumber = strValue;
             QTreeWidgetItem* pleaf = new QTreeWidgetItem(pcontact);
-            setNodeProperties(pleaf, pdata->m_strType + QLatin1Char(' ') + strValue, false, 0,
-                              leafVariant(pdata));
+            setNodeProperties(pleaf,
+                              pdata->m_strType + QLatin1Char(' ') + AddrBookNumberLayout::Isolated(strValue),
+                              false, 0, leafVariant(pdata));
         }
     }
     return pcontact;

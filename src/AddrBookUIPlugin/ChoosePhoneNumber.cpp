@@ -10,6 +10,7 @@
 
 #include "AddrBookDialString.h"
 #include "AddrBookLog.h"
+#include "AddrBookNumberLayout.h"
 #include "Change.h"
 #include "CommonUtils.h"
 #include "ExtendDialog.h"
@@ -36,6 +37,12 @@ void GridDelegate::drawFocus(QPainter* painter, const QStyleOptionViewItem& opti
     pen.setWidth(0);
     pen.setCosmetic(true);
     painter->setPen(pen);
+}
+
+void GridDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                               const QString& text) const
+{
+    QItemDelegate::drawDisplay(painter, AddrBookNumberLayout::TextOption(option, text), rect, text);
 }
 
 // ---- ChoosePhoneNumber ----
@@ -186,6 +193,13 @@ void ChoosePhoneNumber::fillTable(const QStringList& numbers, const QStringList&
 
 void ChoosePhoneNumber::onOkButtonClicked()
 {
+    // Calls withdrawn while the dialog was open: the user is told, and the dialog stays for
+    // another try or Cancel.
+    if (m_fnCallAllowed && !m_fnCallAllowed()) {
+        CommonUtils::ShowMessage(QMessageBox::Information, m_pDlgFrame, tr(QStringLiteral("IDS_PROMPT_CAPTION")),
+                                 tr(QStringLiteral("IDS_CALL_NOT_PERMITTED")), QStringLiteral("IDS_OK"));
+        return;
+    }
     bool bHasNumber = false;
     QString strNumber;
     if (m_pTableWidget) {

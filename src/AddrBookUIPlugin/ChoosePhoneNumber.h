@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <functional>
+
 #include "ExtendDialog.h"
 
-// The chooser table's delegate: draws no focus frame.
+// The chooser table's delegate: draws no focus frame and lays a number out left to right.
 class GridDelegate : public QItemDelegate
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
 
 protected:
     void drawFocus(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect) const override;
+    void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                     const QString& text) const override;
 };
 
 // Lists the numbers of one contact with their types and calls the selected one on OK.
@@ -36,6 +40,9 @@ public:
     void ShowPhoneNumDlg(QWidget* parent, const QStringList& numbers, const QStringList& types);
     void createPhoneNumDlg(QWidget* parent);
     void changeLang();
+
+    // Asked when OK is pressed: whether a call may be placed now. Without it every OK calls.
+    void SetCallAllowed(std::function<bool()> fnCallAllowed) { m_fnCallAllowed = std::move(fnCallAllowed); }
 
     // The open dialog, null when none is open.
     ExtendDialog* GetFrame() const { return m_pDlgFrame; }
@@ -57,6 +64,7 @@ private:
     QPointer<QTableWidget> m_pTableWidget;
     QPointer<QPushButton> m_pButtonOk;
     // The two header items belong to the table and are reached through it.
+    std::function<bool()> m_fnCallAllowed;
 };
 
 #endif

@@ -19,6 +19,20 @@ NewContactLineEdit::NewContactLineEdit(QWidget* parent)
     }
 }
 
+void NewContactLineEdit::setNumberField(bool bNumberField)
+{
+    m_bNumberField = bNumberField;
+    if (bNumberField)
+        setLayoutDirection(Qt::LeftToRight);
+}
+
+void NewContactLineEdit::setFieldInfo(const AddrBookField& field)
+{
+    m_fieldInfo = field;
+    if (AddrBookLogic::IsPhoneField(field))
+        setLayoutDirection(Qt::LeftToRight);
+}
+
 QString NewContactLineEdit::BracketEscaped(const QString& strChars)
 {
     QString strEscaped;

@@ -18,9 +18,10 @@ class NewContactLineEdit : public QLineEdit
 public:
     explicit NewContactLineEdit(QWidget* parent = nullptr);
 
-    void setNumberField(bool bNumberField) { m_bNumberField = bNumberField; }
+    // A number editor is left to right, also in a right-to-left language.
+    void setNumberField(bool bNumberField);
     bool isNumberField() const { return m_bNumberField; }
-    void setFieldInfo(const AddrBookField& field) { m_fieldInfo = field; }
+    void setFieldInfo(const AddrBookField& field);
     const AddrBookField& fieldInfo() const { return m_fieldInfo; }
 
     // The number editors' filter: whether a typed key text may reach a number editor.

@@ -3,7 +3,10 @@
 
 #include <QItemDelegate>
 
-// Item delegate of the picker's chosen-numbers table: draws no focus frame.
+#include "AddrBookNumberLayout.h"
+
+// Item delegate of the picker's chosen-numbers table: draws no focus frame and lays a number
+// out left to right.
 class SCDelegate : public QItemDelegate
 {
 public:
@@ -11,6 +14,11 @@ public:
 
 protected:
     void drawFocus(QPainter*, const QStyleOptionViewItem&, const QRect&) const override {}
+    void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                     const QString& text) const override
+    {
+        QItemDelegate::drawDisplay(painter, AddrBookNumberLayout::TextOption(option, text), rect, text);
+    }
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "AddrBookDlg.h"
+#include "AddrBookNumberLayout.h"
 
 bool TableDelegate::eventFilter(QObject* object, QEvent* event)
 {
@@ -36,4 +37,10 @@ void TableDelegate::drawFocus(QPainter* painter, const QStyleOptionViewItem& opt
 {
     if (painter && (option.state & QStyle::State_HasFocus))
         painter->setPen(QPen(Qt::white, 0));
+}
+
+void TableDelegate::drawDisplay(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QRect& rect, const QString& text) const
+{
+    QItemDelegate::drawDisplay(painter, AddrBookNumberLayout::TextOption(option, text), rect, text);
 }

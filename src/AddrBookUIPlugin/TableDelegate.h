@@ -4,7 +4,8 @@
 #include <QItemDelegate>
 
 // Item delegate of the contact table: limits the inline name editor to the current
-// memory's name length, swallows Tab and the double quote in it, and draws no focus frame.
+// memory's name length, swallows Tab and the double quote in it, draws no focus frame and
+// lays a number out left to right.
 class TableDelegate : public QItemDelegate
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ protected:
                           const QModelIndex& index) const override;
     void drawFocus(QPainter* painter, const QStyleOptionViewItem& option,
                    const QRect& rect) const override;
+    void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                     const QString& text) const override;
 };
 
 #endif

@@ -14,5 +14,7 @@ list(APPEND ADDRBOOK_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookTableCell.h
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookTableCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UITableItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AddrBookNumberLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/AddrBookNumberLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/TableDelegate.cpp)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTableWidgetSelectionRange>
 #include <QtTest>
 
@@ -29,6 +30,25 @@
 using RecordingNotifyService = AddrBookTestNotifyService;
 
 using Rows = QList<QStringList>;
+
+// The total of the progress dialog each time it is shown.
+class ProgressTotalRecorder : public QObject
+{
+public:
+    QList<int> m_listTotals;
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show) {
+            if (auto* pDialog = dynamic_cast<ABWaitingDlg*>(pObject)) {
+                if (auto* pBar = pDialog->findChild<QProgressBar*>())
+                    m_listTotals.append(pBar->maximum());
+            }
+        }
+        return false;
+    }
+};
 
 class TestAddrBookBatch : public QObject, public AddrBookWindowTestFixture
 {
@@ -387,6 +407,56 @@ private slots:
         QCOMPARE(m_pWindow->m_iSimUsed, copied);
         QCOMPARE(m_pWindow->m_iSimCapacity, capacity);
         QCOMPARE(int(stored(PB_MEM_LOCAL).size()), 5);
+    }
+
+    // The progress dialog that opens while the list is built counts the selected rows, also
+    // while a fill has the columns after the name hidden.
+    void progressCountsSelectedRows()
+    {
+        for (int i = 0; i < 4; ++i)
+            m_env.AddRecord(PB_MEM_LOCAL, {QStringLiteral("P%1").arg(i), QString::number(40 + i)});
+        QVERIFY(buildWindow());
+        AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
+        for (int c = 1; c < ptable->columnCount(); ++c)
+            ptable->setColumnHidden(c, true);
+        selectRows(1, 2);
+        ProgressTotalRecorder recorder;
+        qApp->installEventFilter(&recorder);
+
+        m_pWindow->OnClickCopyToSIM();
+        QVERIFY(waitForBatch());
+        qApp->removeEventFilter(&recorder);
+
+        QVERIFY(!recorder.m_listTotals.isEmpty());
+        QCOMPARE(recorder.m_listTotals.first(), 2);
+        QCOMPARE(int(stored(PB_MEM_SIM).size()), 2);
+    }
+
+    // The name is cut to the destination's limit; a profile that gives none (here one that
+    // cannot be read) keeps it whole.
+    void nameCutFollowsTheDestinationsLimit_data()
+    {
+        QTest::addColumn<bool>("profileReadable");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("SIM limit") << true << "Bartholomew Ha";
+        QTest::newRow("no limit") << false << "Bartholomew Hansen";
+    }
+
+    void nameCutFollowsTheDestinationsLimit()
+    {
+        QFETCH(bool, profileReadable);
+        QFETCH(QString, name);
+        QVERIFY(buildWindow());
+        m_pWindow->m_enDestinationMemory = PB_MEM_SIM;
+        if (!profileReadable) {
+            // Another card, whose profile is read anew, and that read fails.
+            QCOMPARE(KRVO_Sim_SetSimType(KRVO_SIM_USIM), KRVO_OK);
+            KRVO_Sim_SetFault("KRVO_PBSrv_GetProfile", KRVO_ERR_FAILED, -1);
+        }
+        QList<QString> listValues{QStringLiteral("Bartholomew Hansen"), QStringLiteral("123")};
+        m_pWindow->limitNameField({QStringLiteral("ID_STR_NAME"), QStringLiteral("ID_STR_MOBILE_PHONE")},
+                                  listValues);
+        QCOMPARE(listValues, (QList<QString>{name, QStringLiteral("123")}));
     }
 
     // A copy or move reads from the SIM: losing the SIM cancels it at its next result,

@@ -1,5 +1,7 @@
 // The contact form's line-edit widgets: keys, shortcuts and the e-mail link with its
 // inline editor.
+#include <QScopeGuard>
+
 #include "AddrBookFormTestEnv.h"
 
 class tst_FormWidgets : public QObject
@@ -22,6 +24,7 @@ private slots:
     void noKeysWhileShuttingDown();
     void emailEditedInline();
     void emailLabelOwnsInlineEditor();
+    void numberEditorsLeftToRight();
 
 private:
     // The three kinds of line editor the form uses.
@@ -200,5 +203,28 @@ void tst_FormWidgets::emailLabelOwnsInlineEditor()
     delete pSecond;
 }
 
+// Numbers are left-to-right text: in a right-to-left language the form's number editors stay
+// left to right (the "+" in front), the name editor follows the language.
+void tst_FormWidgets::numberEditorsLeftToRight()
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([]() { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    auto pForm = AddrBookFormTestEnv::MakeForm(PB_MEM_LOCAL);
+    AddrBookEditDlgProbe probe(*pForm);
+    QVERIFY(probe.Name() && probe.Mobile() && probe.Work());
+    QCOMPARE(probe.Name()->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(probe.Mobile()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(probe.Work()->layoutDirection(), Qt::LeftToRight);
+    int iOtherNumbers = 0;
+    for (const _AddrBookFieldItem& item : probe.Rows()) {
+        if (item.strType != QLatin1String("Number") || !item.pLineEdit)
+            continue;
+        QCOMPARE(item.pLineEdit->layoutDirection(), Qt::LeftToRight);
+        ++iOtherNumbers;
+    }
+    QCOMPARE(iOtherNumbers, 1); // the home number
+}
+
 QTEST_MAIN(tst_FormWidgets)
 #include "tst_form_widgets.moc"
+

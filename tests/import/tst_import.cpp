@@ -793,13 +793,14 @@ private slots:
                                           : QStringLiteral("IDS_PMMENU_IMPORT_FROM_MOO");
         QAction* pAction = m_pWindow->getAction(strAction, m_pWindow->m_listTableMenuActions);
         QVERIFY(pAction);
-        pAction->setEnabled(true);
+        // An installed client is offered from the start, without a click before.
+        QVERIFY(pAction->isEnabled());
+        QAbstractButton* pButton = m_pWindow->m_pbuttonGroupToolBar->button(express ? 9007 : 9008);
+        QVERIFY(pButton);
+        QVERIFY(pButton->isEnabled());
 
         answerMapping(true);
-        if (express)
-            m_pWindow->OnBnClickedBtnMOE();
-        else
-            m_pWindow->OnBnClickedBtnMOO();
+        pButton->click();
         QVERIFY(waitForImport());
 
         QVERIFY(express ? m_pWindow->m_bOutlookExpressInstalled : m_pWindow->m_bOutlookInstalled);
@@ -810,8 +811,8 @@ private slots:
         QCOMPARE(tableColumn(1), QStringList{"777"});
     }
 
-    // Not installed: the flag is cleared and the toolbar button stays off, without a message.
-    // A disabled menu action makes the slot do nothing at all.
+    // A client gone since the window offered it: the flag is cleared and the toolbar button
+    // goes off, without a message. A disabled menu action makes the slot do nothing at all.
     void outlookButtonFollowsTheClient_data()
     {
         QTest::addColumn<bool>("actionEnabled");
@@ -828,21 +829,17 @@ private slots:
         QFETCH(bool, installed);
         QFETCH(bool, flagAfter);
         QFETCH(bool, buttonAfter);
-        if (installed) {
-            const QString strContacts = writeCsv(QStringLiteral("o.csv"),
-                                                 "First Name,Mobile Phone\r\nOla,1\r\n");
-            KRVO_Sim_SetOutlookContactsFile("Outlook", strContacts.toUtf8().constData());
-        } else {
-            KRVO_Sim_SetOutlookContactsFile("Outlook", "");
-        }
+        const QString strContacts = writeCsv(QStringLiteral("o.csv"),
+                                             "First Name,Mobile Phone\r\nOla,1\r\n");
+        KRVO_Sim_SetOutlookContactsFile("Outlook", strContacts.toUtf8().constData());
         QVERIFY(buildWindow());
         QVERIFY(m_pWindow->m_pbuttonGroupToolBar);
         QAbstractButton* pButton = m_pWindow->m_pbuttonGroupToolBar->button(9008);
         QVERIFY(pButton);
-        // As left by an earlier successful try.
-        m_pWindow->m_bOutlookInstalled = true;
-        m_pWindow->SetImportBtnState(PB_MEM_LOCAL);
         QVERIFY(pButton->isEnabled());
+        QVERIFY(m_pWindow->m_bOutlookInstalled);
+        if (!installed)
+            KRVO_Sim_SetOutlookContactsFile("Outlook", "");
         QAction* pAction = m_pWindow->getAction(QStringLiteral("IDS_PMMENU_IMPORT_FROM_MOO"),
                                                 m_pWindow->m_listTableMenuActions);
         QVERIFY(pAction);

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -562,6 +563,8 @@ private slots:
         QVERIFY(!action("IDS_PMMENU_CALL")->isEnabled());
     }
 
+    // The clients are asked where the window sets the buttons and entries: at start-up and
+    // at every selection change, with nothing clicked before.
     void importButtonsFollowOutlookAndRoom_data()
     {
         QTest::addColumn<bool>("outlook");
@@ -572,6 +575,8 @@ private slots:
         QTest::addColumn<bool>("moe");
         QTest::newRow("both installed") << true << true << int(PB_MEM_LOCAL) << false << true << true;
         QTest::newRow("only Outlook") << true << false << int(PB_MEM_LOCAL) << false << true << false;
+        QTest::newRow("only Outlook Express") << false << true << int(PB_MEM_LOCAL) << false << false << true;
+        QTest::newRow("none installed") << false << false << int(PB_MEM_LOCAL) << false << false << false;
         QTest::newRow("Local full") << true << true << int(PB_MEM_LOCAL) << true << false << false;
         QTest::newRow("SIM memory") << true << true << int(PB_MEM_SIM) << false << false << false;
     }
@@ -584,15 +589,35 @@ private slots:
         QFETCH(bool, fillLocal);
         QFETCH(bool, moo);
         QFETCH(bool, moe);
+        QTemporaryDir dirContacts;
+        QVERIFY(dirContacts.isValid());
+        const QString strContacts = dirContacts.filePath(QStringLiteral("contacts.csv"));
+        QFile file(strContacts);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("First Name,Mobile Phone\r\nOla,1\r\n");
+        file.close();
+        KRVO_Sim_SetOutlookContactsFile("Outlook", outlook ? strContacts.toUtf8().constData() : "");
+        KRVO_Sim_SetOutlookContactsFile("Outlook Express",
+                                        outlookExpress ? strContacts.toUtf8().constData() : "");
         seedMemories();
         if (fillLocal)
             KRVO_Sim_SetCapacity(PB_MEM_LOCAL, 5);
         QVERIFY(buildWindow());
-        m_pWindow->m_bOutlookInstalled = outlook;
-        m_pWindow->m_bOutlookExpressInstalled = outlookExpress;
+        const auto offered = [this](int iId, const char* pszEntry) {
+            return button(iId)->isEnabled() && action(pszEntry)->isEnabled();
+        };
+        // The window itself sets them for Local.
+        QCOMPARE(offered(9008, "IDS_PMMENU_IMPORT_FROM_MOO"), outlook && !fillLocal);
+        QCOMPARE(offered(9007, "IDS_PMMENU_IMPORT_FROM_MOE"), outlookExpress && !fillLocal);
+        selectRows(1, 1);
+        QCOMPARE(offered(9008, "IDS_PMMENU_IMPORT_FROM_MOO"), outlook && !fillLocal);
+        QCOMPARE(offered(9007, "IDS_PMMENU_IMPORT_FROM_MOE"), outlookExpress && !fillLocal);
+
         m_pWindow->SetImportBtnState(static_cast<ADDRBOOK_TYPE>(memory));
-        QCOMPARE(button(9008)->isEnabled(), moo);
-        QCOMPARE(button(9007)->isEnabled(), moe);
+        QCOMPARE(m_pWindow->m_bOutlookInstalled, outlook);
+        QCOMPARE(m_pWindow->m_bOutlookExpressInstalled, outlookExpress);
+        QCOMPARE(offered(9008, "IDS_PMMENU_IMPORT_FROM_MOO"), moo);
+        QCOMPARE(offered(9007, "IDS_PMMENU_IMPORT_FROM_MOE"), moe);
         m_pWindow->enableOutlookMenu(true, 9008);
         m_pWindow->enableOutlookMenu(false, 9007);
         m_pWindow->enableOutlookMenu(false, 9005);

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <QGlyphRun>
+#include <QScopeGuard>
+#include <QTextLayout>
 
 #include "AddrBookPickerTestEnv.h"
 #include "AddrBookSelectContactsDlg.h"
@@ -53,6 +56,7 @@ private slots:
     void withoutLogic();
     void execAnsweredByTimer();
     void closedFromOutsideDuringExec();
+    void numbersReadLeftToRightInArabic();
 
 private:
     void addBaseContacts();
@@ -708,6 +712,54 @@ void TestPicker::closedFromOutsideDuringExec()
     AddrBookSelectContactsDlg* ppicker = m_ppicker;
     ppicker->Exec();
     QVERIFY(!m_ppicker);
+}
+
+// In Arabic a number leaf shows its type and then the number, the number drawn left to right
+// with its "+" in front; what the picker hands back is the number alone.
+void TestPicker::numbersReadLeftToRightInArabic()
+{
+    using Env = AddrBookPickerTestEnv;
+    QVERIFY(Change::LoadLanguage(QStringLiteral("ar")));
+    const auto restoreEnglish = qScopeGuard([]() { Change::LoadLanguage(QStringLiteral("en")); });
+    QVERIFY(Env::AddRecord(PB_MEM_LOCAL, {"Ann", "+49171"}) > 0);
+    open(true);
+    QTreeWidget* ptree = Env::Tree();
+    QVERIFY(ptree);
+    QTreeWidgetItem* pitemAnn = nullptr;
+    QVERIFY(QTest::qWaitFor([&]() {
+        const QList<QTreeWidgetItem*> listFound = ptree->findItems(
+            QStringLiteral("Ann"), Qt::MatchExactly | Qt::MatchRecursive);
+        pitemAnn = listFound.isEmpty() ? nullptr : listFound.first();
+        return pitemAnn && pitemAnn->childCount() == 1;
+    }, 10000));
+    QTreeWidgetItem* pleaf = pitemAnn->child(0);
+    const QString strLeaf = pleaf->text(0);
+    QVERIFY2(strLeaf.startsWith(Env::T("ID_STR_MOBILE_PHONE")), qPrintable(strLeaf));
+
+    // Where the tree's right-to-left layout draws the "+" and the first digit.
+    QTextLayout layout(strLeaf, ptree->font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1000);
+    layout.endLayout();
+    const auto xOf = [&layout](int iPosition) {
+        const QList<QGlyphRun> listRuns = layout.glyphRuns(iPosition, 1);
+        return listRuns.isEmpty() || listRuns.first().positions().isEmpty()
+                   ? -1.0
+                   : listRuns.first().positions().first().x();
+    };
+    QVERIFY2(xOf(strLeaf.indexOf(QLatin1Char('+'))) < xOf(strLeaf.indexOf(QLatin1Char('4'))),
+             qPrintable(strLeaf));
+
+    QVERIFY(Env::Click(Env::T("IDS_LOCAL_PHONEBOOKUI") + "(1)", Qt::Checked));
+    Env::Find<QPushButton>("AddrBookUIPlugin_selectContacts_buttonAdd")->click();
+    QCOMPARE(Env::Table()->item(0, 2)->text(), QStringLiteral("+49171"));
+    Env::Find<QPushButton>("AddrBookUIPlugin_selectContacts_buttonOK")->click();
+    QList<QString> listResult;
+    m_ppicker->GetRecords(listResult);
+    QCOMPARE(listResult, QList<QString>{"+49171"});
 }
 
 QTEST_MAIN(TestPicker)

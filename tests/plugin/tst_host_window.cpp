@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
@@ -111,6 +112,51 @@ private slots:
         QVERIFY2(rawIdsAmong(listTexts).isEmpty(), qPrintable(rawIdsAmong(listTexts).join(", ")));
         QVERIFY(listTexts.join(QLatin1Char('\n')).contains(QStringLiteral("SIM Card")));
         window.ShutdownPlugin();
+    }
+
+    // The host's own menu bar, menus, tabs and title are in the language, from the start and
+    // after a change of language.
+    void hostTextsFollowTheLanguage()
+    {
+        const auto hostTexts = [](const HostMainWindow& window) {
+            QStringList listTexts{window.windowTitle()};
+            const QTabWidget* ptabs = window.findChild<QTabWidget*>();
+            for (int i = 0; ptabs && i < ptabs->count(); ++i)
+                listTexts << ptabs->tabText(i);
+            for (const QMenu* pmenu : window.findChildren<QMenu*>()) {
+                listTexts << pmenu->title();
+                for (const QAction* paction : pmenu->actions())
+                    listTexts << paction->text();
+            }
+            return listTexts;
+        };
+        const QList<QPair<const char*, QString>> listArabic{
+            {"IDS_HOST_TITLE", QString::fromUtf8("مضيف دفتر العناوين")},
+            {"IDS_HOST_TAB_ADDRBOOK", QString::fromUtf8("دفتر العناوين")},
+            {"IDS_HOST_TAB_NOTIFICATIONS", QString::fromUtf8("الإشعارات")},
+            {"IDS_HOST_MENU_FILE", QString::fromUtf8("ملف")},
+            {"IDS_HOST_MENU_DEVICE", QString::fromUtf8("الجهاز")},
+            {"IDS_HOST_MENU_LANGUAGE", QString::fromUtf8("اللغة")},
+            {"IDS_HOST_MENU_MESSAGES", QString::fromUtf8("الرسائل")},
+            {"IDS_HOST_SIM_NONE", QString::fromUtf8("لا توجد بطاقة SIM")},
+            {"IDS_HOST_CALLS_PERMITTED", QString::fromUtf8("مسموح بها")}};
+
+        QVERIFY(Change::LoadLanguage(QStringLiteral("ar")));
+        HostMainWindow window;
+        QStringList listTexts = hostTexts(window);
+        for (const auto& text : listArabic)
+            QVERIFY2(listTexts.contains(text.second), text.first);
+        QVERIFY2(!listTexts.contains(QStringLiteral("&File")), qPrintable(listTexts.join(", ")));
+
+        QVERIFY(Change::LoadLanguage(QStringLiteral("en")));
+        window.OnHostNotification(320, 0, 0);
+        listTexts = hostTexts(window);
+        for (const char* pszText : {"Address book host", "Address book", "Notifications", "&File",
+                                    "&Quit", "&Device", "&Language", "&Messages", "New &SMS...",
+                                    "No SIM card", "Permitted", "Card phonebook loaded"})
+            QVERIFY2(listTexts.contains(QString::fromLatin1(pszText)), pszText);
+        for (const auto& text : listArabic)
+            QVERIFY2(!listTexts.contains(text.second), text.first);
     }
 };
 

@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QSignalBlocker>
 #include <QtTest>
 
 #include "AddrBookEditDlg.h"
@@ -17,6 +19,7 @@
 #include "AddrBookTableWidget.h"
 #include "AddrBookTestRawRecord.h"
 #include "AddrBookWindowTestFixture.h"
+#include "ChoosePhoneNumber.h"
 #include "HostInterfaceIds.h"
 #include "IMMSUIPlugin.h"
 #include "ISMSUIService.h"
@@ -289,6 +292,22 @@ private slots:
         QCOMPARE(toolEnabled(ADDRBOOK_TB_SEND_SMS), offered);
         QCOMPARE(toolEnabled(ADDRBOOK_TB_CALL), offered);
         QVERIFY(m_listBoxes.isEmpty());
+    }
+
+    // The row's memory decides whether it has a work column, not the tree's current node,
+    // which a drag hovering over the tree moves (here to the SIM, whose profile has two fields).
+    void numberFlagsFollowTheRowsMemory()
+    {
+        seedLocal();
+        QVERIFY(buildWindow());
+        {
+            const QSignalBlocker blocker(m_pWindow->m_ptreePhonebook);
+            m_pWindow->m_ptreePhonebook->setCurrentItem(m_pWindow->m_pitemSimRoot);
+        }
+        selectRows({"Ben"});
+        QVERIFY(m_pWindow->m_bContactHasNumber);
+        QVERIFY(!m_pWindow->m_bContactHasMobile);
+        QVERIFY(m_pWindow->m_bContactHasWork);
     }
 
     void selectionWithoutTableIsNone()
@@ -777,6 +796,66 @@ private slots:
         QVERIFY(callEntry("IDS_PMMENU_CALL")->isEnabled());
         m_pWindow->m_pactionCallWork->trigger();
         QCOMPARE(m_voice.m_listCalls, QStringList{"211/0"});
+    }
+
+    // Withdrawn, the calls of the mobile and work entries go off at once, without waiting for
+    // the menu to open again.
+    void callPermissionWithdrawnDisablesNumberEntries_data()
+    {
+        QTest::addColumn<int>("notification");
+        QTest::newRow("784") << 784;
+        QTest::newRow("785") << 785;
+        QTest::newRow("786") << 786;
+    }
+
+    void callPermissionWithdrawnDisablesNumberEntries()
+    {
+        QFETCH(int, notification);
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111", "211"});
+        QVERIFY(buildWindow());
+        selectRows({"Anna"});
+        m_pWindow->updateContextMenu(ADDRBOOK_STATUS_SINGLE_ROW);
+        const QList<const char*> listIds{"IDS_PMMENU_CALL_MOBILE", "IDS_PMMENU_CALL_WORK"};
+        for (const char* pszId : listIds) {
+            QAction* pAction =
+                m_pWindow->getAction(QString::fromLatin1(pszId), m_pWindow->m_listTableMenuActions);
+            QVERIFY2(pAction && pAction->isEnabled(), pszId);
+        }
+
+        QCOMPARE(CAddrBookUIService::instance()->Notify(notification, 0, 0), 0);
+        for (const char* pszId : listIds) {
+            QAction* pAction =
+                m_pWindow->getAction(QString::fromLatin1(pszId), m_pWindow->m_listTableMenuActions);
+            QVERIFY2(!pAction->isEnabled(), pszId);
+        }
+    }
+
+    // The number chooser asks when OK is pressed: with calls withdrawn while it was open it
+    // says why and stays; given back, OK dials.
+    void chooserOkFollowsCallPermission()
+    {
+        m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111", "211"});
+        QVERIFY(buildWindow());
+        selectRows({"Anna"});
+        ChoosePhoneNumber* pChooser = m_pWindow->m_pChoosePhoneNumber;
+        QVERIFY(pChooser);
+        pChooser->ShowPhoneNumDlg(m_pWindow, {"111", "211"}, {"Mobile", "Work"});
+        QVERIFY(pChooser->GetFrame());
+        const auto clickOk = [pChooser]() {
+            pChooser->GetFrame()->findChild<QPushButton*>(QStringLiteral("ChoosePhoneNumber_buttonOk"))->click();
+        };
+
+        QCOMPARE(CAddrBookUIService::instance()->Notify(785, 0, 0), 0);
+        clickOk();
+        QVERIFY(m_voice.m_listCalls.isEmpty());
+        QCOMPARE(m_listBoxes, QStringList{trText("IDS_CALL_NOT_PERMITTED")});
+        QVERIFY(pChooser->GetFrame());
+
+        QCOMPARE(CAddrBookUIService::instance()->Notify(787, 0, 0), 0);
+        clickOk();
+        QCOMPARE(m_voice.m_listCalls, QStringList{"111/0"});
+        QVERIFY(!pChooser->GetFrame());
+        QCOMPARE(m_listBoxes.size(), 1);
     }
 
     // A call dials only what a dial string holds; a recipient stays one number.

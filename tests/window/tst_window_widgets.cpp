@@ -1,13 +1,20 @@
-// The contact table widget (mouse, keys, drag payload) and its sort item.
+// The contact table widget (mouse, keys, drag payload), its sort item, and how the view
+// delegates draw numbers.
 #include <QColor>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QMimeData>
+#include <QPainter>
+#include <QStandardItemModel>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 #include "AddrBookTableWidget.h"
+#include "ChoosePhoneNumber.h"
+#include "SCDelegate.h"
+#include "TableDelegate.h"
 #include "TableRowData.h"
 #include "UITableItem.h"
 
@@ -45,7 +52,64 @@ private:
             table.setRangeSelected(QTableWidgetSelectionRange(r, 0, r, 0), true);
     }
 
+    // One centred cell with the text, drawn by the delegate in a view of that direction.
+    static QImage drawCell(QAbstractItemDelegate& delegate, const QString& strText,
+                           Qt::LayoutDirection enDirection)
+    {
+        QStandardItemModel model(1, 1);
+        QStandardItem* pitem = new QStandardItem(strText);
+        pitem->setTextAlignment(Qt::AlignCenter);
+        model.setItem(0, 0, pitem);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 160, 20);
+        option.direction = enDirection;
+        option.font = QApplication::font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.palette = QApplication::palette();
+        option.state = QStyle::State_Enabled;
+        option.textElideMode = Qt::ElideRight;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate.paint(&painter, option, model.index(0, 0));
+        return image;
+    }
+
 private slots:
+    // In a right-to-left view a number is drawn as in a left-to-right one, its "+" in front;
+    // any other text is drawn in the view's direction as the plain delegate draws it.
+    void delegatesDrawNumbersLeftToRight_data()
+    {
+        QTest::addColumn<int>("delegate"); // 0 contact table, 1 picker table, 2 number chooser
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        for (int iDelegate = 0; iDelegate < 3; ++iDelegate) {
+            const QByteArray name = QByteArray::number(iDelegate);
+            QTest::newRow(name + ": plus and digits") << iDelegate << "+49171" << true;
+            QTest::newRow(name + ": written with blanks") << iDelegate << "+49 171 2345" << true;
+            QTest::newRow(name + ": star and hash") << iDelegate << "*31#" << true;
+            QTest::newRow(name + ": a name") << iDelegate << QString::fromUtf8("آنا +1") << false;
+        }
+    }
+
+    void delegatesDrawNumbersLeftToRight()
+    {
+        QFETCH(int, delegate);
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        TableDelegate delegateTable;
+        SCDelegate delegatePicker;
+        GridDelegate delegateChooser;
+        QAbstractItemDelegate* const apDelegates[] = {&delegateTable, &delegatePicker, &delegateChooser};
+        QAbstractItemDelegate& tested = *apDelegates[delegate];
+        QItemDelegate plain;
+        const QImage imageRightToLeft = drawCell(tested, text, Qt::RightToLeft);
+        if (number)
+            QVERIFY(imageRightToLeft == drawCell(tested, text, Qt::LeftToRight));
+        else
+            QVERIFY(imageRightToLeft == drawCell(plain, text, Qt::RightToLeft));
+    }
+
     void sortOrder_data()
     {
         QTest::addColumn<QString>("left");

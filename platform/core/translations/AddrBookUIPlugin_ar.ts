@@ -43,6 +43,130 @@
         <source>IDS_PLUGIN_NAME</source>
         <translation>جهات الاتصال</translation>
     </message>
+    <message id="IDS_HOST_TITLE">
+        <source>IDS_HOST_TITLE</source>
+        <translation>مضيف دفتر العناوين</translation>
+    </message>
+    <message id="IDS_HOST_TAB_ADDRBOOK">
+        <source>IDS_HOST_TAB_ADDRBOOK</source>
+        <translation>دفتر العناوين</translation>
+    </message>
+    <message id="IDS_HOST_TAB_NOTIFICATIONS">
+        <source>IDS_HOST_TAB_NOTIFICATIONS</source>
+        <translation>الإشعارات</translation>
+    </message>
+    <message id="IDS_HOST_MENU_FILE">
+        <source>IDS_HOST_MENU_FILE</source>
+        <translation>ملف</translation>
+    </message>
+    <message id="IDS_HOST_MENU_QUIT">
+        <source>IDS_HOST_MENU_QUIT</source>
+        <translation>خروج</translation>
+    </message>
+    <message id="IDS_HOST_MENU_DEVICE">
+        <source>IDS_HOST_MENU_DEVICE</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message id="IDS_HOST_MENU_LANGUAGE">
+        <source>IDS_HOST_MENU_LANGUAGE</source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="IDS_HOST_MENU_MESSAGES">
+        <source>IDS_HOST_MENU_MESSAGES</source>
+        <translation>الرسائل</translation>
+    </message>
+    <message id="IDS_HOST_MENU_NEW_SMS">
+        <source>IDS_HOST_MENU_NEW_SMS</source>
+        <translation>رسالة SMS جديدة...</translation>
+    </message>
+    <message id="IDS_HOST_MENU_NEW_MMS">
+        <source>IDS_HOST_MENU_NEW_MMS</source>
+        <translation>رسالة MMS جديدة...</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_ATTACHED">
+        <source>IDS_HOST_DEVICE_ATTACHED</source>
+        <translation>بطاقة البيانات موصولة</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_SIM">
+        <source>IDS_HOST_DEVICE_SIM</source>
+        <translation>بطاقة SIM</translation>
+    </message>
+    <message id="IDS_HOST_SIM_READY">
+        <source>IDS_HOST_SIM_READY</source>
+        <translation>جاهزة</translation>
+    </message>
+    <message id="IDS_HOST_SIM_PIN">
+        <source>IDS_HOST_SIM_PIN</source>
+        <translation>معطلة: يلزم رمز PIN</translation>
+    </message>
+    <message id="IDS_HOST_SIM_PUK">
+        <source>IDS_HOST_SIM_PUK</source>
+        <translation>معطلة: يلزم رمز PUK</translation>
+    </message>
+    <message id="IDS_HOST_SIM_INVALID">
+        <source>IDS_HOST_SIM_INVALID</source>
+        <translation>غير صالحة</translation>
+    </message>
+    <message id="IDS_HOST_SIM_NONE">
+        <source>IDS_HOST_SIM_NONE</source>
+        <translation>لا توجد بطاقة SIM</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_SIM_TYPE">
+        <source>IDS_HOST_DEVICE_SIM_TYPE</source>
+        <translation>نوع بطاقة SIM</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_NETWORK">
+        <source>IDS_HOST_DEVICE_NETWORK</source>
+        <translation>الشبكة</translation>
+    </message>
+    <message id="IDS_HOST_NET_SERVICE">
+        <source>IDS_HOST_NET_SERVICE</source>
+        <translation>خدمة</translation>
+    </message>
+    <message id="IDS_HOST_NET_LIMITED">
+        <source>IDS_HOST_NET_LIMITED</source>
+        <translation>خدمة محدودة</translation>
+    </message>
+    <message id="IDS_HOST_NET_NONE">
+        <source>IDS_HOST_NET_NONE</source>
+        <translation>لا توجد خدمة</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_RADIO">
+        <source>IDS_HOST_DEVICE_RADIO</source>
+        <translation>الراديو قيد التشغيل</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_CALLS">
+        <source>IDS_HOST_DEVICE_CALLS</source>
+        <translation>المكالمات</translation>
+    </message>
+    <message id="IDS_HOST_CALLS_PERMITTED">
+        <source>IDS_HOST_CALLS_PERMITTED</source>
+        <translation>مسموح بها</translation>
+    </message>
+    <message id="IDS_HOST_CALLS_NO_SERVICE">
+        <source>IDS_HOST_CALLS_NO_SERVICE</source>
+        <translation>غير مسموح بها: لا توجد خدمة</translation>
+    </message>
+    <message id="IDS_HOST_CALLS_DATA">
+        <source>IDS_HOST_CALLS_DATA</source>
+        <translation>غير مسموح بها: اتصال بيانات</translation>
+    </message>
+    <message id="IDS_HOST_CALLS_EMERGENCY">
+        <source>IDS_HOST_CALLS_EMERGENCY</source>
+        <translation>غير مسموح بها: الطوارئ فقط</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_MULTIMODE">
+        <source>IDS_HOST_DEVICE_MULTIMODE</source>
+        <translation>بطاقة متعددة الأنماط</translation>
+    </message>
+    <message id="IDS_HOST_SIM_PHONEBOOK_LOADED">
+        <source>IDS_HOST_SIM_PHONEBOOK_LOADED</source>
+        <translation>تم تحميل دفتر هاتف SIM</translation>
+    </message>
+    <message id="IDS_HOST_CARD_PHONEBOOK_LOADED">
+        <source>IDS_HOST_CARD_PHONEBOOK_LOADED</source>
+        <translation>تم تحميل دفتر هاتف البطاقة</translation>
+    </message>
     <message id="IDS_LOCAL_PHONEBOOKUI">
         <source>IDS_LOCAL_PHONEBOOKUI</source>
         <translation>دفتر الهاتف المحلي (الكمبيوتر)</translation>
@@ -414,6 +538,10 @@
     <message id="IDS_STR_MAKECALLFAILED">
         <source>IDS_STR_MAKECALLFAILED</source>
         <translation>تعذر إجراء المكالمة.</translation>
+    </message>
+    <message id="IDS_CALL_NOT_PERMITTED">
+        <source>IDS_CALL_NOT_PERMITTED</source>
+        <translation>لا يمكن إجراء المكالمات في الوقت الحالي.</translation>
     </message>
     <message id="IDS_MAP_CAPTION">
         <source>IDS_MAP_CAPTION</source>

@@ -43,6 +43,130 @@
         <source>IDS_PLUGIN_NAME</source>
         <translation>Contacts</translation>
     </message>
+    <message id="IDS_HOST_TITLE">
+        <source>IDS_HOST_TITLE</source>
+        <translation>Address book host</translation>
+    </message>
+    <message id="IDS_HOST_TAB_ADDRBOOK">
+        <source>IDS_HOST_TAB_ADDRBOOK</source>
+        <translation>Address book</translation>
+    </message>
+    <message id="IDS_HOST_TAB_NOTIFICATIONS">
+        <source>IDS_HOST_TAB_NOTIFICATIONS</source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="IDS_HOST_MENU_FILE">
+        <source>IDS_HOST_MENU_FILE</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message id="IDS_HOST_MENU_QUIT">
+        <source>IDS_HOST_MENU_QUIT</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message id="IDS_HOST_MENU_DEVICE">
+        <source>IDS_HOST_MENU_DEVICE</source>
+        <translation>&amp;Device</translation>
+    </message>
+    <message id="IDS_HOST_MENU_LANGUAGE">
+        <source>IDS_HOST_MENU_LANGUAGE</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message id="IDS_HOST_MENU_MESSAGES">
+        <source>IDS_HOST_MENU_MESSAGES</source>
+        <translation>&amp;Messages</translation>
+    </message>
+    <message id="IDS_HOST_MENU_NEW_SMS">
+        <source>IDS_HOST_MENU_NEW_SMS</source>
+        <translation>New &amp;SMS...</translation>
+    </message>
+    <message id="IDS_HOST_MENU_NEW_MMS">
+        <source>IDS_HOST_MENU_NEW_MMS</source>
+        <translation>New &amp;MMS...</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_ATTACHED">
+        <source>IDS_HOST_DEVICE_ATTACHED</source>
+        <translation>Data card attached</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_SIM">
+        <source>IDS_HOST_DEVICE_SIM</source>
+        <translation>SIM card</translation>
+    </message>
+    <message id="IDS_HOST_SIM_READY">
+        <source>IDS_HOST_SIM_READY</source>
+        <translation>Ready</translation>
+    </message>
+    <message id="IDS_HOST_SIM_PIN">
+        <source>IDS_HOST_SIM_PIN</source>
+        <translation>Disabled: PIN required</translation>
+    </message>
+    <message id="IDS_HOST_SIM_PUK">
+        <source>IDS_HOST_SIM_PUK</source>
+        <translation>Disabled: PUK required</translation>
+    </message>
+    <message id="IDS_HOST_SIM_INVALID">
+        <source>IDS_HOST_SIM_INVALID</source>
+        <translation>Invalid</translation>
+    </message>
+    <message id="IDS_HOST_SIM_NONE">
+        <source>IDS_HOST_SIM_NONE</source>
+        <translation>No SIM card</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_SIM_TYPE">
+        <source>IDS_HOST_DEVICE_SIM_TYPE</source>
+        <translation>SIM type</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_NETWORK">
+        <source>IDS_HOST_DEVICE_NETWORK</source>
+        <translation>Network</translation>
+    </message>
+    <message id="IDS_HOST_NET_SERVICE">
+        <source>IDS_HOST_NET_SERVICE</source>
+        <translation>Service</translation>
+    </message>
+    <message id="IDS_HOST_NET_LIMITED">
+        <source>IDS_HOST_NET_LIMITED</source>
+        <translation>Limited service</translation>
+    </message>
+    <message id="IDS_HOST_NET_NONE">
+        <source>IDS_HOST_NET_NONE</source>
+        <translation>No service</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_RADIO">
+        <source>IDS_HOST_DEVICE_RADIO</source>
+        <translation>Radio on</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_CALLS">
+        <source>IDS_HOST_DEVICE_CALLS</source>
+        <translation>Calls</translation>
+    </message>
+    <message id="IDS_HOST_CALLS_PERMITTED">
+        <source>IDS_HOST_CALLS_PERMITTED</source>
+        <translation>Permitted</translation>
+    </message>
+    <message id="IDS_HOST_CALLS_NO_SERVICE">
+        <source>IDS_HOST_CALLS_NO_SERVICE</source>
+        <translation>Not permitted: no service</translation>
+    </message>
+    <message id="IDS_HOST_CALLS_DATA">
+        <source>IDS_HOST_CALLS_DATA</source>
+        <translation>Not permitted: data connection</translation>
+    </message>
+    <message id="IDS_HOST_CALLS_EMERGENCY">
+        <source>IDS_HOST_CALLS_EMERGENCY</source>
+        <translation>Not permitted: emergency only</translation>
+    </message>
+    <message id="IDS_HOST_DEVICE_MULTIMODE">
+        <source>IDS_HOST_DEVICE_MULTIMODE</source>
+        <translation>Multi-mode card</translation>
+    </message>
+    <message id="IDS_HOST_SIM_PHONEBOOK_LOADED">
+        <source>IDS_HOST_SIM_PHONEBOOK_LOADED</source>
+        <translation>SIM phonebook loaded</translation>
+    </message>
+    <message id="IDS_HOST_CARD_PHONEBOOK_LOADED">
+        <source>IDS_HOST_CARD_PHONEBOOK_LOADED</source>
+        <translation>Card phonebook loaded</translation>
+    </message>
     <message id="IDS_LOCAL_PHONEBOOKUI">
         <source>IDS_LOCAL_PHONEBOOKUI</source>
         <translation>Local Phonebook</translation>
@@ -414,6 +538,10 @@
     <message id="IDS_STR_MAKECALLFAILED">
         <source>IDS_STR_MAKECALLFAILED</source>
         <translation>The call could not be placed.</translation>
+    </message>
+    <message id="IDS_CALL_NOT_PERMITTED">
+        <source>IDS_CALL_NOT_PERMITTED</source>
+        <translation>Calls are not possible at the moment.</translation>
     </message>
     <message id="IDS_MAP_CAPTION">
         <source>IDS_MAP_CAPTION</source>
