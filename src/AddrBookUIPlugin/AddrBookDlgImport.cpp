@@ -213,6 +213,9 @@ void AddrBookDlg::importFromClient(const QString& strActionId, const QString& st
         return;
     if (m_pLogic->IsOutlookInstalled(strClient)) {
         bInstalled = true;
+        // As for a file: an edit the user keeps unsaved stops the import.
+        if (!m_pdlgContactForm || !savePendingEdit())
+            return;
         ImportOutlookRecords(strClient);
         return;
     }

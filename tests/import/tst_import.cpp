@@ -559,13 +559,21 @@ private slots:
     void importWaitsForAnEditNotSaved_data()
     {
         QTest::addColumn<bool>("keep");
-        QTest::newRow("edit kept") << true;
-        QTest::newRow("edit dropped") << false;
+        QTest::addColumn<bool>("outlook"); // from the Outlook client, else from a CSV file
+        QTest::newRow("edit kept") << true << false;
+        QTest::newRow("edit dropped") << false << false;
+        QTest::newRow("edit kept, Outlook") << true << true;
+        QTest::newRow("edit dropped, Outlook") << false << true;
     }
     void importWaitsForAnEditNotSaved()
     {
         QFETCH(bool, keep);
+        QFETCH(bool, outlook);
         QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"}) >= 0);
+        const QString strClientFile = writeCsv(QStringLiteral("edit-outlook.csv"),
+                                               "First Name,Mobile Phone\r\nKarl,1\r\n");
+        QCOMPARE(KRVO_Sim_SetOutlookContactsFile("Outlook", strClientFile.toUtf8().constData()),
+                 KRVO_OK);
         QVERIFY(buildWindow());
         m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
         AddrBookEditDlg* pForm = m_pWindow->m_pdlgContactForm;
@@ -578,7 +586,14 @@ private slots:
         if (!keep)
             answerMapping(true);
 
-        m_pWindow->OnClickImport();
+        if (outlook) {
+            m_listMapping.clear();
+            QAbstractButton* pButton = m_pWindow->m_pbuttonGroupToolBar->button(9008);
+            QVERIFY(pButton && pButton->isEnabled());
+            pButton->click();
+        } else {
+            m_pWindow->OnClickImport();
+        }
         if (!keep)
             QVERIFY(waitForImport());
         m_timerMapping.stop();
@@ -586,7 +601,7 @@ private slots:
         KRVO_Sim_ClearFaults();
 
         QCOMPARE(m_listMessages.value(0).icon, QMessageBox::Question);
-        QCOMPARE(m_listFileDialogs.size(), keep ? 0 : 1);
+        QCOMPARE(m_listFileDialogs.size(), keep || outlook ? 0 : 1);
         QStringList listNames;
         for (const QStringList& listValues : storedRecords(PB_MEM_LOCAL))
             listNames.append(listValues.value(0));
