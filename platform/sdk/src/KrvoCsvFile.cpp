@@ -21,7 +21,7 @@ const char kDelimiters[] = {',', ';', '\t'};
 
 // Before the header, a line of nothing but blanks and delimiters (of any kind: which one
 // the file uses is not known yet) is no header.
-bool isBlankBeforeHeader(const QString& cell)
+bool isBlankBeforeHeader(QStringView cell)
 {
     for (const QChar c : cell) {
         if (!c.isSpace() && c != QLatin1Char(',') && c != QLatin1Char(';'))
@@ -84,11 +84,15 @@ public:
     size_t MatchingRows() const { return m_matchingRows; }
 
 private:
+    // A probe needs no names, only whether the row is blank.
     void takeHeaderCell(const char* data, size_t length)
     {
+        const bool named = m_goal != Goal::Probe && m_cells < KrvoCsvFile::kMaxColumns;
+        if (!named && !m_blankRow)
+            return;
         QString name = m_decoder(QByteArrayView(data, qsizetype(length)));
         m_blankRow = m_blankRow && isBlankBeforeHeader(name);
-        if (m_cells < KrvoCsvFile::kMaxColumns)
+        if (named)
             m_names.push_back(std::move(name));
     }
 
@@ -148,10 +152,18 @@ char namedDelimiter(QByteArrayView text, qsizetype& start)
 // delimiter splits keeps the first.
 char chooseDelimiter(QByteArrayView text)
 {
-    char best = kDelimiters[0];
+    std::vector<char> candidates;
+    for (const char delimiter : kDelimiters) {
+        if (text.contains(delimiter))
+            candidates.push_back(delimiter);
+    }
+    // One that is not in the file splits nothing.
+    if (candidates.size() < 2)
+        return candidates.empty() ? kDelimiters[0] : candidates.front();
+    char best = candidates.front();
     size_t bestWidth = 0;
     size_t bestMatching = 0;
-    for (const char delimiter : kDelimiters) {
+    for (const char delimiter : candidates) {
         KrvoCsvTable scratch;
         TableSink probe(Goal::Probe, scratch);
         KrvoCsvParser::Parse(text, delimiter, probe);

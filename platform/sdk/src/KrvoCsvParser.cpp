@@ -44,13 +44,6 @@ void onRowEnd(int, void* state)
     }
 }
 
-// Blanks around unquoted fields and after a closing quote; a tab that is the delimiter
-// still ends the field, as the parser looks for the delimiter first.
-int isBlank(unsigned char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 // The strict parser stops at every quote it meets inside an unquoted field; that quote
 // alone is then parsed leniently, which keeps it as a character.
 bool passBareQuote(csv_parser& parser, const char* at, Feed& feed)
@@ -99,8 +92,9 @@ KrvoCsvParser::Result KrvoCsvParser::Parse(QByteArrayView text, char delimiter, 
     csv_parser parser;
     if (csv_init(&parser, kStrict) != 0)
         return Result::NoMemory;
+    // The parser's own blanks are space and tab; a tab that is the delimiter still ends a
+    // field, as the parser looks for the delimiter first.
     csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
-    csv_set_space_func(&parser, isBlank);
     csv_set_blk_size(&parser, kFieldBlock);
     Feed feed{sink};
     const Result result = feedAll(parser, text, feed);
