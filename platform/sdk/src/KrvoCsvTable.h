@@ -9,8 +9,9 @@
 #include <vector>
 
 // The rows of a CSV file: every cell's text in one buffer and each row as the end of its
-// cells, so that a row costs a few bytes beyond its text. A row holds no more cells than
-// it has in the file; a cell it does not hold reads as empty.
+// cells, so that a row costs a few bytes beyond its text. Rows are not padded: a row holds
+// the cells the file gives it (the reader keeps no more than the header's columns), and a
+// cell it does not hold reads as empty.
 class KrvoCsvTable {
 public:
     std::vector<QString> header;
