@@ -40,6 +40,7 @@ private slots:
     void wideHeaders_data();
     void wideHeaders();
     void readerWithoutMemoryRefusesTheFile();
+    void importedSetWalksLikeAStoredOne();
 
 private:
     std::unique_ptr<SdkTestFolder> m_folder;
@@ -227,6 +228,35 @@ void TestSdkCsv::readerWithoutMemoryRefusesTheFile()
     QCOMPARE(FieldDescription(path), QStringLiteral("Name,Mobile"));
     QCOMPARE(ImportFile(path, map, PB_MEM_LOCAL, {"Name", "mobile"}, imported), int(KRVO_OK));
     QCOMPARE(imported.value(0).values, QStringList({"Al", "1"}));
+}
+
+// An import's records are made from its rows as the walk reaches them: counting, walking
+// again from the start and reading past the end behave as for a set of stored records.
+void TestSdkCsv::importedSetWalksLikeAStoredOne()
+{
+    const QString path = m_folder->Path("in.csv");
+    WriteFile(path, "Name,Mobile\r\nAl,1\r\nBo\r\nCy,3\r\n");
+    const int map[7] = {1, 0, -1, -1, -1, -1, -1};
+    KRVO_HANDLE set = nullptr;
+    QCOMPARE(KRVO_PBSrv_ImportFromFile(U16(path).c_str(), map, PB_MEM_LOCAL, &set), int(KRVO_OK));
+    int count = 0;
+    QCOMPARE(KRVO_PBSrv_AddrRecordSet_GetAddrRecordCount(set, &count), int(KRVO_OK));
+    QCOMPARE(count, 3);
+    char16_t* value = nullptr;
+    QCOMPARE(KRVO_PBSrv_AddrRecordSet_GetValue(set, "Name", &value), int(KRVO_ERR_END));
+    const QList<QByteArray> keys = {"Name", "mobile", "work"};
+    const QList<WalkedRecord> first = WalkSet(set, keys);
+    QCOMPARE(KRVO_PBSrv_AddrRecordSet_MoveNext(set), int(KRVO_ERR_END));
+    QCOMPARE(KRVO_PBSrv_AddrRecordSet_GetValue(set, "Name", &value), int(KRVO_ERR_END));
+    const QList<WalkedRecord> again = WalkSet(set, keys);
+    KRVO_PBSrv_AddrRecordSet_Release(set);
+    QCOMPARE(first.size(), 3);
+    QCOMPARE(first[0].id, -1);
+    QCOMPARE(first[0].values, QStringList({"1", "Al", ""}));
+    QCOMPARE(first[1].values, QStringList({"", "Bo", ""}));
+    QCOMPARE(first[2].values, QStringList({"3", "Cy", ""}));
+    QCOMPARE(again.size(), 3);
+    QCOMPARE(again[1].values, first[1].values);
 }
 
 QTEST_GUILESS_MAIN(TestSdkCsv)
