@@ -275,7 +275,8 @@ public:
     void saveToFile(QString strFileName);
     // Import from CSV files and Outlook clients (AddrBookDlgImport.cpp). The field map holds
     // one entry per destination field, built from the mapping dialog's answer.
-    void getFileFieldDescription(QString strPath, QList<QString>& listNames);
+    // The SDK's result; names only on success.
+    int getFileFieldDescription(QString strPath, QList<QString>& listNames);
     static QList<int> FieldMapFromAnswer(const QList<QString>& listAnswer,
                                          const QList<QString>& listSourceNames, int iFieldCount);
 
@@ -449,7 +450,7 @@ private:
     void openImportProgress();
     void finishImport(int iResult, _KRVO_EN_PHONEBOOK_MEMORY enType,
                       const QList<AddrBookRecord>& listRecords, int iGroupId);
-    void showImportFailure();
+    void showImportFailure(int iSdkResult = 0);
     void closeImportProgress();
     bool savePendingEdit();
     void importFromClient(const QString& strActionId, const QString& strClient, bool& bInstalled);

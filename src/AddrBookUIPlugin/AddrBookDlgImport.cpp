@@ -23,31 +23,34 @@ namespace {
 
 constexpr int MAP_TABLE_ROWS = 11;
 constexpr int MAP_ROW_HEIGHT = 15;
+constexpr size_t HEADER_BUFFER_BYTES = 64 * 1024;
 const char* const CLIENT_OUTLOOK = "Outlook";
 const char* const CLIENT_OUTLOOK_EXPRESS = "Outlook Express";
 
 } // namespace
 
-void AddrBookDlg::getFileFieldDescription(QString strPath, QList<QString>& listNames)
+// The first call offers a buffer that holds the names of any usual header, so that the
+// file is read once; only longer names take a second call with the size the SDK asked for.
+int AddrBookDlg::getFileFieldDescription(QString strPath, QList<QString>& listNames)
 {
     listNames.clear();
-    int iSize = 0;
+    std::vector<char> vecBuffer(HEADER_BUFFER_BYTES, '\0');
+    int iSize = int(vecBuffer.size());
     const char16_t* pszPath = AddrBookSdkText::ToSdk(strPath);
-    const int iFirst = ADDRBOOK_SDK(KRVO_PBSrv_GetFileFieldDescription, pszPath, nullptr, &iSize);
-    if (iFirst != KRVO_ERR_MORE_DATA) {
-        if (iSize > 0)
+    int iResult = ADDRBOOK_SDK(KRVO_PBSrv_GetFileFieldDescription, pszPath, vecBuffer.data(), &iSize);
+    if (iResult == KRVO_ERR_MORE_DATA && iSize > 0) {
+        vecBuffer.assign(size_t(iSize) + 1, '\0');
+        iResult = ADDRBOOK_SDK(KRVO_PBSrv_GetFileFieldDescription, pszPath, vecBuffer.data(), &iSize);
+        if (iResult != 0)
             qCWarning(lcAddrBook, "KRVO_PBSrv_GetFileFieldDescription() FAILED");
-        else
-            qCWarning(lcAddrBook, "KRVO_PBSrv_GetFileFieldDescription() no records or isn't compatible file");
-        return;
+    } else if (iResult != 0) {
+        qCWarning(lcAddrBook, "KRVO_PBSrv_GetFileFieldDescription() no records or isn't compatible file");
     }
-    if (iSize <= 0)
-        return;
-    std::vector<char> vecBuffer(size_t(iSize) + 1, '\0');
-    if (ADDRBOOK_SDK(KRVO_PBSrv_GetFileFieldDescription, pszPath, vecBuffer.data(), &iSize) != 0)
-        return;
+    if (iResult != 0)
+        return iResult;
     const QString strNames = QString::fromLocal8Bit(vecBuffer.data());
     listNames = strNames.split(QChar(u','), Qt::KeepEmptyParts);
+    return 0;
 }
 
 // One entry per destination field: the last source column of the mapped name, -1 for an
@@ -131,10 +134,14 @@ void AddrBookDlg::closeImportProgress()
     m_pWaitingDlg = nullptr;
 }
 
-void AddrBookDlg::showImportFailure()
+// A file with more columns than an address book has is told apart: another try with it
+// cannot succeed.
+void AddrBookDlg::showImportFailure(int iSdkResult)
 {
     showImportExportMessage(QMessageBox::Information, QStringLiteral("IDS_ERROR_CAPTION"),
-                            QStringLiteral("IDS_SMS_IMPORTFAILURE_COUNT"));
+                            iSdkResult == KRVO_ERR_TOO_MANY_COLUMNS
+                                ? QStringLiteral("IDS_IMPORT_TOO_MANY_COLUMNS")
+                                : QStringLiteral("IDS_SMS_IMPORTFAILURE_COUNT"));
 }
 
 bool AddrBookDlg::savePendingEdit()
@@ -159,13 +166,13 @@ void AddrBookDlg::OnClickImport()
     getGroupId(enType, iGroupId);
 
     QList<QString> listNames;
-    getFileFieldDescription(strPath, listNames);
+    const int iHeaderResult = getFileFieldDescription(strPath, listNames);
     if (listNames.isEmpty()) {
         qCDebug(lcAddrBook, "file field count ZERO, continue");
         // A file the user chose but that cannot be read is a failed import; a cancelled
         // file dialog is not.
         if (!strPath.isEmpty())
-            showImportFailure();
+            showImportFailure(iHeaderResult);
         return;
     }
 

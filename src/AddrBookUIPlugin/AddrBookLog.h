@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include "krvo_sdk.h"
+
 // Every log line of the plug-in goes to this category ("addrbook"). Its debug lines are off
 // unless switched on (QT_LOGGING_RULES="addrbook.debug=true", or the host's --debug-log);
 // while off, their arguments are not even formatted.
@@ -90,6 +92,22 @@ int SdkCall(const char* pszFile, const char* pszFunction, const char* pszSdkFunc
     return iResult;
 }
 
+// A step of a walk over a record or group set (MoveFirst, MoveNext): KRVO_ERR_END is the
+// normal end of the set, and for MoveFirst an empty set, so it goes to the debug output
+// only; any other failure is a warning as for every call.
+template <typename Call>
+int SdkWalkCall(const char* pszFile, const char* pszFunction, const char* pszSdkFunction, Call call)
+{
+    Calling(pszFile, pszFunction, pszSdkFunction);
+    const int iResult = call();
+    if (iResult == KRVO_ERR_END)
+        qCDebug(lcAddrBook, "%s: %s: %s: %s () returned %li: end of the set", Now().constData(),
+                BaseName(pszFile), pszFunction, pszSdkFunction, long(iResult));
+    else
+        Returned(pszFile, pszFunction, pszSdkFunction, iResult);
+    return iResult;
+}
+
 // Logs Enter when constructed and Exit when the scope ends.
 class Scope
 {
@@ -114,6 +132,11 @@ private:
 // arguments, logging the call and its result.
 #define ADDRBOOK_SDK(function, ...) \
     AddrBookLog::SdkCall(__FILE__, __func__, #function, [&]() { return function(__VA_ARGS__); })
+
+// ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrRecordSet_MoveNext, set): as ADDRBOOK_SDK, for a walk's
+// steps, whose end is no failure.
+#define ADDRBOOK_SDK_WALK(function, ...) \
+    AddrBookLog::SdkWalkCall(__FILE__, __func__, #function, [&]() { return function(__VA_ARGS__); })
 
 #define ADDRBOOK_LOG_SCOPE() AddrBookLog::Scope addrBookLogScope_(__FILE__, __func__)
 

@@ -48,7 +48,7 @@ int AddrBookLogic::GetGroups(QList<AddrBookGroup*>& listGroups, _KRVO_EN_PHONEBO
     }
 
     ADDRBOOK_TRANSACTION(transaction, enType);
-    if (ADDRBOOK_SDK(KRVO_PBSrv_AddrGroupSet_MoveFirst, groupSet.Get()) != 0)
+    if (ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrGroupSet_MoveFirst, groupSet.Get()) != 0)
         return 1;
 
     KRVO_HANDLE hSet = groupSet.Get();
@@ -65,7 +65,7 @@ int AddrBookLogic::GetGroups(QList<AddrBookGroup*>& listGroups, _KRVO_EN_PHONEBO
             return 1;
         }
         listGroups.append(pGroup);
-    } while (ADDRBOOK_SDK(KRVO_PBSrv_AddrGroupSet_MoveNext, hSet) == 0);
+    } while (ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrGroupSet_MoveNext, hSet) == 0);
     return 0;
 }
 
@@ -108,7 +108,7 @@ int AddrBookLogic::IsGroupAlreadyExists(_KRVO_EN_PHONEBOOK_MEMORY enType, QStrin
         return 1;
 
     KRVO_HANDLE hSet = groupSet.Get();
-    const int iFirst = ADDRBOOK_SDK(KRVO_PBSrv_AddrGroupSet_MoveFirst, hSet);
+    const int iFirst = ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrGroupSet_MoveFirst, hSet);
     if (isEmptyWalk(iFirst))
         return 0;
     if (iFirst != 0)
@@ -134,7 +134,7 @@ int AddrBookLogic::IsGroupAlreadyExists(_KRVO_EN_PHONEBOOK_MEMORY enType, QStrin
             if (iStoredId != iOwnGroupId)
                 return GROUP_NAME_USED;
         }
-    } while (ADDRBOOK_SDK(KRVO_PBSrv_AddrGroupSet_MoveNext, hSet) == 0);
+    } while (ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrGroupSet_MoveNext, hSet) == 0);
     return 0;
 }
 

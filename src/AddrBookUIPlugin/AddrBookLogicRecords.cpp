@@ -73,7 +73,7 @@ int AddrBookLogic::WalkRecordSet(void* hRecordSet, const vecfield& listFields,
             return iResult;
         if (!fnRecord(std::move(record)))
             break;
-        if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveNext, hRecordSet) != 0)
+        if (ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrRecordSet_MoveNext, hRecordSet) != 0)
             break;
     }
     return 0;
@@ -82,7 +82,7 @@ int AddrBookLogic::WalkRecordSet(void* hRecordSet, const vecfield& listFields,
 int AddrBookLogic::walkRecordSet(void* hRecordSet, const vecfield& listFields,
                                  QList<AddrBookRecord>& listRecords)
 {
-    if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveFirst, hRecordSet) != 0)
+    if (ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrRecordSet_MoveFirst, hRecordSet) != 0)
         return 1;
     const auto fnAppend = [&](AddrBookRecord&& record) {
         listRecords.append(std::move(record));
@@ -305,7 +305,7 @@ QString AddrBookLogic::GetRecordImage(_KRVO_EN_PHONEBOOK_MEMORY enType, QString 
         return QString();
 
     ADDRBOOK_TRANSACTION(transaction, enType);
-    if (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveFirst, recordSet.Get()) != 0)
+    if (ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrRecordSet_MoveFirst, recordSet.Get()) != 0)
         return QString();
     const QList<QByteArray> listKeys = fieldKeys(listFields);
     do {
@@ -322,7 +322,7 @@ QString AddrBookLogic::GetRecordImage(_KRVO_EN_PHONEBOOK_MEMORY enType, QString 
                 return QString();
             return picturePathInPhotoFolder(listValues.at(iImageIndex));
         }
-    } while (ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveNext, recordSet.Get()) == 0);
+    } while (ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrRecordSet_MoveNext, recordSet.Get()) == 0);
     return QString();
 }
 

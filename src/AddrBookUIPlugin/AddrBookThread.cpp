@@ -527,7 +527,7 @@ int AddrBookThread::readMemory(_KRVO_EN_PHONEBOOK_MEMORY enType,
         return 0;
     listRecords.clear();
     ADDRBOOK_TRANSACTION(transaction, enType);
-    iResult = ADDRBOOK_SDK(KRVO_PBSrv_AddrRecordSet_MoveFirst, recordSet.Get());
+    iResult = ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrRecordSet_MoveFirst, recordSet.Get());
     if (iResult != 0)
         return iResult;
     return walkRecordSet(enType, recordSet.Get(), listFields, listRecords, bReport);

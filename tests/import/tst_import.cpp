@@ -50,6 +50,49 @@ bool writeFile(const QString& strPath, const QByteArray& content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// The plug-in's log lines (category "addrbook") while it lives, from any thread; its debug
+// lines only when asked for, as they are off by default.
+class LogRecorder
+{
+public:
+    explicit LogRecorder(bool bDebug)
+    {
+        if (bDebug)
+            QLoggingCategory::setFilterRules(QStringLiteral("addrbook.debug=true"));
+        s_listLines.clear();
+        s_pfnPrevious = qInstallMessageHandler(record);
+    }
+    ~LogRecorder()
+    {
+        qInstallMessageHandler(s_pfnPrevious);
+        QLoggingCategory::setFilterRules(QString());
+    }
+
+    static QStringList Lines(QtMsgType enType)
+    {
+        const QMutexLocker locker(&s_mutex);
+        QStringList listLines;
+        for (const auto& line : std::as_const(s_listLines)) {
+            if (line.first == enType)
+                listLines.append(line.second);
+        }
+        return listLines;
+    }
+
+private:
+    static void record(QtMsgType enType, const QMessageLogContext& context, const QString& strMessage)
+    {
+        if (qstrcmp(context.category, "addrbook") != 0)
+            return;
+        const QMutexLocker locker(&s_mutex);
+        s_listLines.append({enType, strMessage});
+    }
+
+    static inline QMutex s_mutex;
+    static inline QList<QPair<QtMsgType, QString>> s_listLines;
+    static inline QtMessageHandler s_pfnPrevious = nullptr;
+};
+
 } // namespace
 
 class TestAddrBookImport : public QObject, public AddrBookWindowTestFixture
@@ -703,23 +746,26 @@ private slots:
     }
 
     // A cancelled file dialog ends silently; a chosen file that cannot be read is a
-    // failed import.
+    // failed import, and one with more columns than an address book has says so.
     void unreadableOrNoFileEndsBeforeTheMapping_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("failureShown");
-        QTest::newRow("dialog cancelled") << QString() << false;
-        QTest::newRow("missing file") << "missing.csv" << true;
-        QTest::newRow("binary file") << "binary.csv" << true;
-        QTest::newRow("file above 16 MiB") << "large.csv" << true;
+        QTest::addColumn<QString>("failureText"); // the message's text id; empty: none
+        QTest::newRow("dialog cancelled") << QString() << QString();
+        QTest::newRow("missing file") << "missing.csv" << "IDS_SMS_IMPORTFAILURE_COUNT";
+        QTest::newRow("binary file") << "binary.csv" << "IDS_SMS_IMPORTFAILURE_COUNT";
+        QTest::newRow("file above 16 MiB") << "large.csv" << "IDS_SMS_IMPORTFAILURE_COUNT";
+        QTest::newRow("more columns than an address book has") << "wide.csv" << "IDS_IMPORT_TOO_MANY_COLUMNS";
     }
 
     void unreadableOrNoFileEndsBeforeTheMapping()
     {
         QFETCH(QString, file);
-        QFETCH(bool, failureShown);
+        QFETCH(QString, failureText);
         QVERIFY(buildWindow());
         QVERIFY(writeFile(filePath(QStringLiteral("binary.csv")), QByteArray("\0\1\2\3\0name", 10)));
+        QVERIFY(writeFile(filePath(QStringLiteral("wide.csv")),
+                          QByteArray("a,").repeated(250000) + "a\r\n" + QByteArray("x\r\n").repeated(2000)));
         if (file == QLatin1String("large.csv")) {
             QByteArray large("Name,mobile\r\nAnna,");
             large += QByteArray(16 * 1024 * 1024 - large.size(), '1');
@@ -731,11 +777,86 @@ private slots:
         m_pWindow->OnClickImport();
         QCOMPARE(m_listFileDialogs.size(), 1);
         QCOMPARE(m_iMappingDialogs, 0);
-        QCOMPARE(messages(), failureShown ? QStringList{message("IDS_ERROR_CAPTION",
-                                                                "IDS_SMS_IMPORTFAILURE_COUNT")}
-                                          : QStringList{});
+        QCOMPARE(messages(), failureText.isEmpty()
+                                 ? QStringList{}
+                                 : QStringList{message("IDS_ERROR_CAPTION", failureText.toLatin1().constData())});
         QCOMPARE(recordCount(PB_MEM_LOCAL), 0);
         QVERIFY(!progressDialogShown());
+    }
+
+    // The names of a usual header come with one reading of the file; longer ones take a
+    // second call with the size the SDK asks for.
+    void headerIsReadOnce_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("usual header") << QByteArray("Name,mobile\r\nAnna,1\r\n") << 1
+                                      << QStringList{"Name", "mobile"};
+        const QByteArray longName = "N" + QByteArray(70 * 1024, 'x');
+        QTest::newRow("names longer than the first buffer") << longName + ",mobile\r\nAnna,1\r\n" << 2
+                                                            << QStringList{QString::fromLatin1(longName), "mobile"};
+        QTest::newRow("refused file") << QByteArray("\"Name,mobile\r\n") << 1 << QStringList{};
+    }
+
+    void headerIsReadOnce()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(int, calls);
+        QFETCH(QStringList, names);
+        QVERIFY(buildWindow());
+        const QString strPath = writeCsv(QStringLiteral("header.csv"), csv);
+        QList<QString> listNames;
+        const LogRecorder recorder(true);
+        m_pWindow->getFileFieldDescription(strPath, listNames);
+        QCOMPARE(LogRecorder::Lines(QtDebugMsg).filter(QStringLiteral("Calling KRVO_PBSrv_GetFileFieldDescription")).size(),
+                 calls);
+        QCOMPARE(QStringList(listNames), names);
+    }
+
+    // The end of a record or group set is no failure: a start or an import over empty or
+    // filled memories warns of nothing; a walk that fails still does.
+    void walksEndWithoutWarnings_data()
+    {
+        QTest::addColumn<bool>("contacts");
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<QString>("warning"); // a part of the walk's warning; empty: none
+        QTest::newRow("start over empty memories") << false << QByteArray() << false << QString();
+        QTest::newRow("start over contacts and a group") << true << QByteArray() << false << QString();
+        QTest::newRow("import") << false << QByteArray() << true << QString();
+        QTest::newRow("a walk that fails") << false << QByteArray("KRVO_PBSrv_AddrGroupSet_MoveFirst") << false
+                                           << "KRVO_PBSrv_AddrGroupSet_MoveFirst () returned 4";
+    }
+
+    void walksEndWithoutWarnings()
+    {
+        QFETCH(bool, contacts);
+        QFETCH(QByteArray, fault);
+        QFETCH(bool, import);
+        QFETCH(QString, warning);
+        if (contacts) {
+            QVERIFY(m_env.AddRecord(PB_MEM_LOCAL, {"Anna", "111"}) >= 0);
+            QVERIFY(m_env.AddRecord(PB_MEM_SIM, {"Ben", "222"}) >= 0);
+            QVERIFY(m_env.AddGroup(QStringLiteral("Family"), 0) > 0);
+        }
+        if (!fault.isEmpty())
+            KRVO_Sim_SetFault(fault.constData(), KRVO_ERR_BAD_HANDLE, 1);
+        const LogRecorder recorder(false);
+        QVERIFY(buildWindow());
+        if (import) {
+            m_strFileAnswer = writeCsv(QStringLiteral("import.csv"), "Name,mobile\r\nAnna,1\r\n");
+            answerMapping(true);
+            m_pWindow->OnClickImport();
+            QVERIFY(waitForImport());
+            QCOMPARE(recordCount(PB_MEM_LOCAL), 1);
+        }
+        // Other warnings of the test's set-up (no host to notify) are no concern here.
+        const QStringList listWarnings = LogRecorder::Lines(QtWarningMsg).filter(QStringLiteral("Set_Move"));
+        if (warning.isEmpty())
+            QCOMPARE(listWarnings, QStringList{});
+        else
+            QVERIFY2(!listWarnings.filter(warning).isEmpty(), qPrintable(listWarnings.join(u'\n')));
     }
 
     void failedSdkImportShowsOneFailureAndNoProgress()

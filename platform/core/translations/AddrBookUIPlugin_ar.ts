@@ -523,6 +523,10 @@
         <source>IDS_SMS_IMPORTFAILURE_COUNT</source>
         <translation>تعذر استيراد جهات الاتصال.</translation>
     </message>
+    <message id="IDS_IMPORT_TOO_MANY_COLUMNS">
+        <source>IDS_IMPORT_TOO_MANY_COLUMNS</source>
+        <translation>يحتوي الملف على أعمدة أكثر مما يحتويه أي دفتر عناوين، لذا لا يمكن استيراده. اختر ملفًا مُصدَّرًا من دفتر عناوين.</translation>
+    </message>
     <message id="IDS_SMS_EXPORTSUCCESS_COUNT">
         <source>IDS_SMS_EXPORTSUCCESS_COUNT</source>
         <translation>تم تصدير جهات الاتصال.</translation>

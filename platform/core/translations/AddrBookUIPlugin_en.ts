@@ -523,6 +523,10 @@
         <source>IDS_SMS_IMPORTFAILURE_COUNT</source>
         <translation>The contacts could not be imported.</translation>
     </message>
+    <message id="IDS_IMPORT_TOO_MANY_COLUMNS">
+        <source>IDS_IMPORT_TOO_MANY_COLUMNS</source>
+        <translation>The file has more columns than any address book has, so it cannot be imported. Choose a file exported from an address book.</translation>
+    </message>
     <message id="IDS_SMS_EXPORTSUCCESS_COUNT">
         <source>IDS_SMS_EXPORTSUCCESS_COUNT</source>
         <translation>The contacts were exported.</translation>

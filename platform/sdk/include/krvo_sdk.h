@@ -45,7 +45,9 @@ enum {
     KRVO_ERR_STORAGE = 9,       /* the database could not be read or written */
     KRVO_ERR_FILE = 10,         /* a file could not be read, written or parsed */
     KRVO_ERR_END = 11,          /* a walk has no (more) entries */
-    KRVO_ERR_NOT_INSTALLED = 12 /* the named Outlook client is not there */
+    KRVO_ERR_NOT_INSTALLED = 12, /* the named Outlook client is not there */
+    KRVO_ERR_TOO_MANY_COLUMNS = 13 /* a CSV file has more columns than an address book has
+                                      fields (see the files section) */
 };
 
 /* The phonebook memories. No other value is accepted. In C++ the type is as wide as
@@ -170,9 +172,23 @@ KRVO_API int KRVO_PBSrv_GetSize(int memory, int *used);
 
 /* ---- files ----
  * CSV files are read as UTF-8 (with or without byte-order mark), UTF-16 with a byte-order
- * mark, or else Windows-1252; the delimiter (comma, semicolon or tab) is the one the header
- * line holds most of. Blank lines are skipped, short rows padded with empty values, extra
- * columns ignored. Malformed quoting, binary content or no header line: KRVO_ERR_FILE. */
+ * mark, or else Windows-1252: a file without byte-order mark is UTF-8 unless it holds fewer
+ * valid multi-byte UTF-8 sequences than bytes that are not UTF-8. What is no character (a
+ * stray byte, a lone UTF-16 surrogate) reads as U+FFFD; a last odd byte of a UTF-16 file is
+ * dropped. Lines end at CR, LF or CRLF.
+ * A first line "sep=;" (or "sep=," or "sep=" and a tab) names the delimiter and is skipped.
+ * The header is the first line holding more than blanks and delimiters. Unless named, the
+ * delimiter (comma, semicolon or tab) is the one that gives the header the most columns;
+ * when several give it more than one, the one that gives the next rows as many cells as the
+ * header most often; then comma before semicolon before tab. A quote inside an unquoted field is part of the
+ * field. Blank lines and rows with nothing in the header's columns are skipped; a cell a
+ * short row lacks reads as empty; cells beyond the header's columns are ignored.
+ * Refused with KRVO_ERR_FILE: a file larger than 16 MiB (16,777,216 bytes), NUL anywhere in
+ * it (binary content), an unterminated quoted field, text other than blanks after a closing
+ * quote, no header line, or a file that cannot be read for want of memory. A header of more
+ * than 1024 columns: KRVO_ERR_TOO_MANY_COLUMNS.
+ * GetFileFieldDescription reads the file in the same way and stops after the header, so it
+ * refuses what the import refuses, except a fault in a row after the header. */
 /* Header names of a CSV file, comma-separated, NUL-terminated, UTF-8 (commas and line
  * breaks inside a name become blanks). With a null buffer (or *size too small) returns
  * KRVO_ERR_MORE_DATA and sets *size to the bytes needed. */

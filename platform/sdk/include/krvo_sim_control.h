@@ -60,7 +60,9 @@ KRVO_API int KRVO_Sim_WaitForEvents(void);
 /* Fault injection for tests: the named KRVO_ function (e.g. "KRVO_DevSrv_GetDevStatus")
  * returns result without doing anything, for its next `times` calls (-1: until cleared).
  * result 0 clears the fault. KRVO_Sim_ClearFaults clears them all, and frees the profiles
- * whose KRVO_PBSrv_ProfileRelease failed by a fault (their callers cannot free them). */
+ * whose KRVO_PBSrv_ProfileRelease failed by a fault (their callers cannot free them).
+ * The name "KrvoCsvFile memory" (any non-zero result) makes the CSV reader fail to get
+ * memory for a file, as when the system has none left. */
 KRVO_API int KRVO_Sim_SetFault(const char *function, int result, int times);
 KRVO_API int KRVO_Sim_ClearFaults(void);
 

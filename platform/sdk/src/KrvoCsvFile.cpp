@@ -1,104 +1,33 @@
 #include "KrvoCsvFile.h"
 
+#include "KrvoCsvEncoding.h"
+#include "KrvoCsvParser.h"
+#include "KrvoFaultInjector.h"
 #include "krvo_sdk.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
-#include <csv.h>
+#include <new>
 
 namespace {
-// Larger files are refused: an address book export is far smaller, and every cell of a file
-// is held in memory while it is imported.
-const qint64 kMaxFileSize = 16 * 1024 * 1024;
-const qint64 kHeaderChunk = 64 * 1024;
-const size_t kFieldBlock = 1024 * 1024;
+// Tests make the reader fail to get memory with a fault of this name.
+const char* const kMemoryFault = "KrvoCsvFile memory";
+// When the header line holds as many columns for two delimiters, this many rows after it
+// tell which one the file uses.
+const size_t kProbeRows = 20;
+// In this order when nothing else tells.
+const char kDelimiters[] = {',', ';', '\t'};
 
-struct ParseState {
-    std::vector<std::vector<QString>> rows;
-    std::vector<QString> row;
-};
-
-void onField(void* data, size_t length, void* state)
+// Before the header, a line of nothing but blanks and delimiters (of any kind: which one
+// the file uses is not known yet) is no header.
+bool isBlankBeforeHeader(QStringView cell)
 {
-    auto* parse = static_cast<ParseState*>(state);
-    parse->row.push_back(data ? QString::fromUtf8(static_cast<const char*>(data), qsizetype(length)) : QString());
-}
-
-void onRowEnd(int, void* state)
-{
-    auto* parse = static_cast<ParseState*>(state);
-    parse->rows.push_back(std::move(parse->row));
-    parse->row.clear();
-}
-
-// Only blanks around unquoted fields are dropped; a tab may be the delimiter.
-int isBlank(unsigned char c)
-{
-    return c == ' ';
-}
-
-bool isBlankRow(const std::vector<QString>& row)
-{
-    for (const QString& field : row) {
-        if (!field.trimmed().isEmpty())
+    for (const QChar c : cell) {
+        if (!c.isSpace() && c != QLatin1Char(',') && c != QLatin1Char(';'))
             return false;
     }
     return true;
-}
-
-// Text holding NUL is not a CSV file. Other control characters may come with a contact's
-// values (the import drops them), so a file the export wrote always reads back.
-bool looksBinary(const QString& text)
-{
-    return text.contains(QChar(u'\0'));
-}
-
-// Where the header line ends in the raw bytes read so far: after the line break that closes
-// the first line holding more than blanks and delimiters, outside quotes; -1 when that line
-// has not ended yet. UTF-16 is walked in code units, other encodings byte by byte (the
-// characters looked at are ASCII in all of them).
-qint64 headerEnd(const QByteArray& bytes)
-{
-    int unit = 1;
-    int low = 0;
-    qint64 start = 0;
-    if (bytes.startsWith("\xFF\xFE")) {
-        unit = 2;
-        start = 2;
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        unit = 2;
-        low = 1;
-        start = 2;
-    }
-    bool quoted = false;
-    bool content = false;
-    for (qint64 i = start; i + unit <= bytes.size(); i += unit) {
-        const char c = bytes.at(i + low);
-        if (unit == 2 && bytes.at(i + 1 - low) != 0) {
-            content = true;
-            continue;
-        }
-        if (c == '"') {
-            quoted = !quoted;
-            content = true;
-        } else if (quoted) {
-            continue;
-        } else if (c == '\n') {
-            if (content)
-                return i + unit;
-        } else if (c != ' ' && c != '\t' && c != '\r' && c != ',' && c != ';') {
-            content = true;
-        }
-    }
-    return -1;
-}
-
-bool decodeWith(QStringConverter::Encoding encoding, const QByteArray& bytes, QString& text)
-{
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    text = decoder(bytes);
-    return !decoder.hasError();
 }
 
 QString cleanHeaderName(const QString& name)
@@ -110,133 +39,204 @@ QString cleanHeaderName(const QString& name)
     clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return clean;
 }
-}
 
-bool KrvoCsvFile::Decode(const QByteArray& bytes, QString& text)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return decodeWith(QStringConverter::Utf8, bytes.mid(3), text);
-    if (bytes.startsWith("\xFF\xFE"))
-        return bytes.size() % 2 == 0 && decodeWith(QStringConverter::Utf16LE, bytes.mid(2), text);
-    if (bytes.startsWith("\xFE\xFF"))
-        return bytes.size() % 2 == 0 && decodeWith(QStringConverter::Utf16BE, bytes.mid(2), text);
-    if (decodeWith(QStringConverter::Utf8, bytes, text))
-        return true;
-    QStringDecoder legacy("windows-1252");
-    if (!legacy.isValid())
-        return decodeWith(QStringConverter::Latin1, bytes, text);
-    text = legacy(bytes);
-    return !legacy.hasError();
-}
+// What the parse is for: trying a delimiter on the header and the rows after it, the
+// header alone, or the whole file.
+enum class Goal { Probe, Header, Rows };
 
-char KrvoCsvFile::DetectDelimiter(const QString& text)
-{
-    int commas = 0;
-    int semicolons = 0;
-    int tabs = 0;
-    bool quoted = false;
-    for (QChar c : text) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (quoted)
-            continue;
-        else if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            break;
-        else if (c == QLatin1Char(','))
-            ++commas;
-        else if (c == QLatin1Char(';'))
-            ++semicolons;
-        else if (c == QLatin1Char('\t'))
-            ++tabs;
+// Takes the parsed rows: blank lines before the header are skipped, the first other row is
+// the header, and of each later row only the cells in the header's columns are kept; a row
+// with nothing in them is skipped like a blank line.
+class TableSink : public KrvoCsvRowSink {
+public:
+    TableSink(Goal goal, KrvoCsvTable& table) : m_goal(goal), m_table(table) {}
+
+    void OnCell(const char* data, size_t length) override
+    {
+        if (!m_headerFound)
+            takeHeaderCell(data, length);
+        else if (m_goal == Goal::Rows && m_cells < m_table.header.size())
+            m_rowHasContent = !m_table.AppendCell(m_decoder, data, length).trimmed().isEmpty() || m_rowHasContent;
+        ++m_cells;
     }
-    if (semicolons > commas && semicolons >= tabs)
-        return ';';
-    if (tabs > commas && tabs > semicolons)
-        return '\t';
-    return ',';
+
+    bool OnRowEnd() override
+    {
+        const size_t cells = m_cells;
+        m_cells = 0;
+        if (!m_headerFound)
+            return takeHeaderRow(cells);
+        if (m_goal == Goal::Probe) {
+            m_matchingRows += cells == m_width ? 1 : 0;
+            return ++m_probedRows < kProbeRows;
+        }
+        if (m_rowHasContent)
+            m_table.EndRow();
+        else
+            m_table.DropRow();
+        m_rowHasContent = false;
+        return true;
+    }
+
+    bool HeaderFound() const { return m_headerFound; }
+    bool TooManyColumns() const { return m_width > KrvoCsvFile::kMaxColumns; }
+    size_t Width() const { return m_width; }
+    size_t MatchingRows() const { return m_matchingRows; }
+
+private:
+    // A probe needs no names, only whether the row is blank.
+    void takeHeaderCell(const char* data, size_t length)
+    {
+        const bool named = m_goal != Goal::Probe && m_cells < KrvoCsvFile::kMaxColumns;
+        if (!named && !m_blankRow)
+            return;
+        QString name = m_decoder(QByteArrayView(data, qsizetype(length)));
+        m_blankRow = m_blankRow && isBlankBeforeHeader(name);
+        if (named)
+            m_names.push_back(std::move(name));
+    }
+
+    bool takeHeaderRow(size_t cells)
+    {
+        const bool blank = m_blankRow;
+        m_blankRow = true;
+        if (blank) {
+            m_names.clear();
+            return true;
+        }
+        m_headerFound = true;
+        m_width = cells;
+        if (TooManyColumns())
+            return false;
+        for (const QString& name : m_names)
+            m_table.header.push_back(cleanHeaderName(name));
+        m_names.clear();
+        return m_goal != Goal::Header;
+    }
+
+    const Goal m_goal;
+    KrvoCsvTable& m_table;
+    QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    std::vector<QString> m_names;
+    size_t m_cells = 0;
+    bool m_blankRow = true;
+    bool m_headerFound = false;
+    size_t m_width = 0;
+    bool m_rowHasContent = false;
+    size_t m_probedRows = 0;
+    size_t m_matchingRows = 0;
+};
+
+// A first line "sep=;" (or "sep=," or "sep=" and a tab), as spreadsheet programs write it,
+// names the delimiter; start is then set past that line.
+char namedDelimiter(QByteArrayView text, qsizetype& start)
+{
+    if (!text.startsWith("sep=") || text.size() < 5)
+        return 0;
+    const char delimiter = text[4];
+    if (delimiter != ',' && delimiter != ';' && delimiter != '\t')
+        return 0;
+    qsizetype end = 5;
+    if (end < text.size() && text[end] == '\r')
+        ++end;
+    if (end < text.size() && text[end] == '\n')
+        ++end;
+    if (end == 5 && end < text.size())
+        return 0;
+    start = end;
+    return delimiter;
+}
+
+// The delimiter that gives the header the most columns; when several give it more than one,
+// the one whose next rows have as many cells as the header most often. A header that no
+// delimiter splits keeps the first.
+char chooseDelimiter(QByteArrayView text)
+{
+    std::vector<char> candidates;
+    for (const char delimiter : kDelimiters) {
+        if (text.contains(delimiter))
+            candidates.push_back(delimiter);
+    }
+    // One that is not in the file splits nothing.
+    if (candidates.size() < 2)
+        return candidates.empty() ? kDelimiters[0] : candidates.front();
+    char best = candidates.front();
+    size_t bestWidth = 0;
+    size_t bestMatching = 0;
+    for (const char delimiter : candidates) {
+        KrvoCsvTable scratch;
+        TableSink probe(Goal::Probe, scratch);
+        KrvoCsvParser::Parse(text, delimiter, probe);
+        if (!probe.HeaderFound())
+            continue;
+        const bool tied = probe.Width() == bestWidth && bestWidth > 1;
+        if (probe.Width() > bestWidth || (tied && probe.MatchingRows() > bestMatching)) {
+            best = delimiter;
+            bestWidth = probe.Width();
+            bestMatching = probe.MatchingRows();
+        }
+    }
+    return best;
+}
+
+int load(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return KRVO_ERR_FILE;
+    if (file.size() > KrvoCsvFile::kMaxFileSize)
+        return KRVO_ERR_FILE;
+    int ignored = 0;
+    if (KrvoFaultInjector::Instance().Take(kMemoryFault, ignored))
+        throw std::bad_alloc();
+    bytes = file.read(KrvoCsvFile::kMaxFileSize + 1);
+    return bytes.size() > KrvoCsvFile::kMaxFileSize ? KRVO_ERR_FILE : KRVO_OK;
+}
 }
 
 int KrvoCsvFile::Read(const QString& path, KrvoCsvTable& table)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return KRVO_ERR_FILE;
-    if (file.size() > kMaxFileSize)
-        return KRVO_ERR_FILE;
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize)
-        return KRVO_ERR_FILE;
-    return ReadBytes(bytes, table);
+    QByteArray bytes;
+    const int result = load(path, bytes);
+    return result == KRVO_OK ? ReadBytes(std::move(bytes), Extent::Rows, table) : result;
 }
 
 int KrvoCsvFile::ReadHeader(const QString& path, std::vector<QString>& header)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return KRVO_ERR_FILE;
-    if (file.size() > kMaxFileSize)
-        return KRVO_ERR_FILE;
-    // Only the header line is read and parsed, however long the file.
     QByteArray bytes;
-    qint64 end = -1;
-    while (end < 0 && !file.atEnd() && bytes.size() <= kMaxFileSize) {
-        const QByteArray chunk = file.read(kHeaderChunk);
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-        end = headerEnd(bytes);
-    }
-    // A binary file may well have a first line: what was read besides it tells.
-    QString text;
-    if (!Decode(bytes.left(bytes.size() - bytes.size() % 2), text) && !Decode(bytes, text))
-        text.clear();
-    if (looksBinary(text))
-        return KRVO_ERR_FILE;
-    if (end >= 0)
-        bytes.truncate(end);
+    int result = load(path, bytes);
     KrvoCsvTable table;
-    const int result = ReadBytes(bytes, table);
-    if (result != KRVO_OK)
-        return result;
-    header = std::move(table.header);
-    return KRVO_OK;
+    if (result == KRVO_OK)
+        result = ReadBytes(std::move(bytes), Extent::Header, table);
+    if (result == KRVO_OK)
+        header = std::move(table.header);
+    return result;
 }
 
-int KrvoCsvFile::ReadBytes(const QByteArray& bytes, KrvoCsvTable& table)
+int KrvoCsvFile::ReadBytes(QByteArray bytes, Extent extent, KrvoCsvTable& table)
 {
-    QString text;
-    if (!Decode(bytes, text) || looksBinary(text))
+    QByteArray utf8;
+    if (!KrvoCsvEncoding::ToUtf8(std::move(bytes), utf8))
         return KRVO_ERR_FILE;
-    const QByteArray utf8 = text.toUtf8();
-
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
-        return KRVO_ERR_FILE;
-    csv_set_delim(&parser, static_cast<unsigned char>(DetectDelimiter(text)));
-    csv_set_space_func(&parser, isBlank);
-    // The parser grows its field buffer by this much at a time: by its default of 128 bytes
-    // one long cell (a large note) would be copied over and over while it is read.
-    csv_set_blk_size(&parser, kFieldBlock);
-    ParseState state;
-    const size_t parsed = csv_parse(&parser, utf8.constData(), size_t(utf8.size()), onField, onRowEnd, &state);
-    const bool ok = parsed == size_t(utf8.size()) && csv_fini(&parser, onField, onRowEnd, &state) == 0;
-    csv_free(&parser);
-    if (!ok)
-        return KRVO_ERR_FILE;
+    qsizetype start = 0;
+    char delimiter = namedDelimiter(utf8, start);
+    const QByteArrayView text = QByteArrayView(utf8).sliced(start);
+    if (!delimiter)
+        delimiter = chooseDelimiter(text);
 
     KrvoCsvTable result;
-    for (std::vector<QString>& row : state.rows) {
-        if (isBlankRow(row))
-            continue;
-        if (result.header.empty()) {
-            for (const QString& name : row)
-                result.header.push_back(cleanHeaderName(name));
-            continue;
-        }
-        row.resize(result.header.size());
-        result.rows.push_back(std::move(row));
+    if (extent == Extent::Rows) {
+        // Bounds: a UTF-16 unit per byte; a cell per byte and row; a row per two bytes.
+        const size_t size = size_t(text.size());
+        result.Reserve(size, size + size / 2 + 2, size / 2 + 1);
     }
-    if (result.header.empty())
+    TableSink sink(extent == Extent::Rows ? Goal::Rows : Goal::Header, result);
+    const KrvoCsvParser::Result parse = KrvoCsvParser::Parse(text, delimiter, sink);
+    if (sink.TooManyColumns())
+        return KRVO_ERR_TOO_MANY_COLUMNS;
+    const bool read = parse == KrvoCsvParser::Result::Complete
+        || (parse == KrvoCsvParser::Result::Stopped && extent == Extent::Header);
+    if (!read || !sink.HeaderFound())
         return KRVO_ERR_FILE;
     table = std::move(result);
     return KRVO_OK;

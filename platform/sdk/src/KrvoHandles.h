@@ -2,8 +2,10 @@
 #define KRVO_HANDLES_H
 
 #include "KrvoHandleRegistry.h"
+#include "KrvoImportedRecords.h"
 #include "KrvoStore.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,18 +15,20 @@ struct KrvoItemSet : KrvoHandleObject {
     std::vector<Item> m_items;
     int m_current = -1; // -1 until MoveFirst; the size once MoveNext has passed the last item
 
+    virtual size_t Count() const { return m_items.size(); }
+
     int MoveFirst()
     {
-        m_current = m_items.empty() ? -1 : 0;
-        return m_items.empty() ? KRVO_ERR_END : KRVO_OK;
+        m_current = Count() == 0 ? -1 : 0;
+        return Count() == 0 ? KRVO_ERR_END : KRVO_OK;
     }
 
     int MoveNext()
     {
         if (m_current < 0)
             return KRVO_ERR_END;
-        if (size_t(m_current) + 1 >= m_items.size()) {
-            m_current = int(m_items.size());
+        if (size_t(m_current) + 1 >= Count()) {
+            m_current = int(Count());
             return KRVO_ERR_END;
         }
         ++m_current;
@@ -34,9 +38,12 @@ struct KrvoItemSet : KrvoHandleObject {
     // Null before MoveFirst and past the last item.
     Item* Current()
     {
-        const bool onItem = m_current >= 0 && size_t(m_current) < m_items.size();
-        return onItem ? &m_items[size_t(m_current)] : nullptr;
+        const bool onItem = m_current >= 0 && size_t(m_current) < Count();
+        return onItem ? At(size_t(m_current)) : nullptr;
     }
+
+protected:
+    virtual Item* At(size_t index) { return &m_items[index]; }
 };
 
 struct KrvoRecordSet : KrvoItemSet<KrvoStoredRecord> {
@@ -44,6 +51,12 @@ struct KrvoRecordSet : KrvoItemSet<KrvoStoredRecord> {
     KrvoHandleType Type() const override { return kType; }
     int m_memory = PB_MEM_LOCAL;
     std::vector<std::string> m_keys;   // the memory's profile keys when the set was made
+    std::unique_ptr<KrvoImportedRecords> m_imported; // an import's records, in place of m_items
+
+    size_t Count() const override { return m_imported ? m_imported->Count() : m_items.size(); }
+
+protected:
+    KrvoStoredRecord* At(size_t index) override { return m_imported ? m_imported->At(index) : &m_items[index]; }
 };
 
 struct KrvoRecord : KrvoHandleObject {

@@ -29,9 +29,9 @@ int columnOf(const KrvoCsvTable& table, const char* name)
     return -1;
 }
 
-QString valueAt(const std::vector<QString>& row, int column)
+QStringView valueAt(const KrvoCsvTable& table, size_t row, int column)
 {
-    return column >= 0 && size_t(column) < row.size() ? row[size_t(column)].trimmed() : QString();
+    return column >= 0 ? table.Cell(row, size_t(column)).trimmed() : QStringView();
 }
 }
 
@@ -53,7 +53,7 @@ bool KrvoOutlookContacts::IsInstalled(const QString& client)
 }
 
 int KrvoOutlookContacts::Read(const QString& client, const std::vector<KrvoFieldSpec>& profile,
-                              std::vector<std::vector<QString>>& contacts)
+                              KrvoCsvTable& contacts)
 {
     if (!IsInstalled(client))
         return KRVO_ERR_NOT_INSTALLED;
@@ -76,18 +76,21 @@ int KrvoOutlookContacts::Read(const QString& client, const std::vector<KrvoField
     }
     if (!anyKnown)
         return KRVO_ERR_FILE;
-    contacts.clear();
-    for (const std::vector<QString>& row : table.rows) {
-        std::vector<QString> contact;
+    KrvoCsvTable laidOut;
+    for (const KrvoFieldSpec& field : profile)
+        laidOut.header.push_back(QString::fromLatin1(field.key));
+    for (size_t row = 0; row < table.RowCount(); ++row) {
         for (size_t i = 0; i < profile.size(); ++i) {
             if (std::strcmp(profile[i].key, "Name") == 0) {
-                const QString name = valueAt(row, firstName) + QLatin1Char(' ') + valueAt(row, lastName);
-                contact.push_back(name.trimmed());
+                QString name = valueAt(table, row, firstName).toString();
+                name.append(QLatin1Char(' ')).append(valueAt(table, row, lastName));
+                laidOut.AppendCell(QStringView(name).trimmed());
             } else {
-                contact.push_back(valueAt(row, columns[i]));
+                laidOut.AppendCell(valueAt(table, row, columns[i]));
             }
         }
-        contacts.push_back(std::move(contact));
+        laidOut.EndRow();
     }
+    contacts = std::move(laidOut);
     return KRVO_OK;
 }

@@ -1,6 +1,7 @@
 #ifndef KRVO_OUTLOOK_CONTACTS_H
 #define KRVO_OUTLOOK_CONTACTS_H
 
+#include "KrvoCsvTable.h"
 #include "KrvoProfiles.h"
 
 #include <QString>
@@ -10,14 +11,14 @@
 
 // The contacts of an Outlook client: a CSV export with Outlook's English column names,
 // in a file the device configuration names. Each contact comes out in the order of the
-// destination profile's fields.
+// destination profile's fields: the table's columns are the profile's fields.
 class KrvoOutlookContacts {
 public:
     // The configured file of "Outlook" or "Outlook Express"; empty for any other client.
     static QString ContactsFile(const QString& client);
     static bool IsInstalled(const QString& client);
     static int Read(const QString& client, const std::vector<KrvoFieldSpec>& profile,
-                    std::vector<std::vector<QString>>& contacts);
+                    KrvoCsvTable& contacts);
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "KrvoText.h"
 
 #include <cstring>
+#include <new>
 
 using namespace KrvoApi;
 
@@ -22,24 +23,27 @@ bool validFieldMap(const int* fieldMap, size_t fields, size_t sourceColumns)
 
 // An unstored record set of the memory, one record per source row, filled by the map.
 int makeImportedSet(int memory, const std::vector<KrvoFieldSpec>& profile, const int* fieldMap,
-                    const std::vector<std::vector<QString>>& rows, size_t sourceColumns, KRVO_HANDLE* recordSet)
+                    KrvoCsvTable&& rows, KRVO_HANDLE* recordSet)
 {
-    if (!validFieldMap(fieldMap, profile.size(), sourceColumns))
+    if (!validFieldMap(fieldMap, profile.size(), rows.header.size()))
         return KRVO_ERR_INVALID_ARG;
     auto set = std::make_shared<KrvoRecordSet>();
     set->m_memory = memory;
     set->m_keys = KrvoProfiles::KeysOf(profile);
-    for (const std::vector<QString>& row : rows) {
-        KrvoStoredRecord record = EmptyRecord(profile);
-        for (size_t i = 0; i < profile.size(); ++i) {
-            const int column = fieldMap[i];
-            if (column >= 0 && size_t(column) < row.size())
-                record.values[profile[i].key] = KrvoText::FromQString(row[size_t(column)]);
-        }
-        set->m_items.push_back(std::move(record));
-    }
+    set->m_imported = std::make_unique<KrvoImportedRecords>(std::move(rows), profile, fieldMap);
     *recordSet = Handles().Add(set);
     return KRVO_OK;
+}
+
+// A reader that cannot get the memory a file needs refuses the file.
+template <class Work>
+int refusedWithoutMemory(Work work)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        return KRVO_ERR_FILE;
+    }
 }
 }
 
@@ -48,24 +52,26 @@ int KRVO_PBSrv_GetFileFieldDescription(const char16_t* path, char* buffer, int* 
     KRVO_FAULT_POINT();
     if (!path || !size || *size < 0)
         return KRVO_ERR_INVALID_ARG;
-    std::vector<QString> header;
-    const int result = KrvoCsvFile::ReadHeader(KrvoText::ToQString(path), header);
-    if (result != KRVO_OK)
-        return result;
-    QByteArray names;
-    for (size_t i = 0; i < header.size(); ++i) {
-        if (i > 0)
-            names += ',';
-        names += header[i].toUtf8();
-    }
-    const int needed = int(names.size()) + 1;
-    if (!buffer || *size < needed) {
+    return refusedWithoutMemory([&]() {
+        std::vector<QString> header;
+        const int result = KrvoCsvFile::ReadHeader(KrvoText::ToQString(path), header);
+        if (result != KRVO_OK)
+            return result;
+        QByteArray names;
+        for (size_t i = 0; i < header.size(); ++i) {
+            if (i > 0)
+                names += ',';
+            names += header[i].toUtf8();
+        }
+        const int needed = int(names.size()) + 1;
+        if (!buffer || *size < needed) {
+            *size = needed;
+            return int(KRVO_ERR_MORE_DATA);
+        }
+        std::memcpy(buffer, names.constData(), size_t(needed));
         *size = needed;
-        return KRVO_ERR_MORE_DATA;
-    }
-    std::memcpy(buffer, names.constData(), size_t(needed));
-    *size = needed;
-    return KRVO_OK;
+        return int(KRVO_OK);
+    });
 }
 
 int KRVO_PBSrv_ImportFromFile(const char16_t* path, const int* fieldMap, int memory, KRVO_HANDLE* recordSet)
@@ -74,11 +80,13 @@ int KRVO_PBSrv_ImportFromFile(const char16_t* path, const int* fieldMap, int mem
     const bool argumentsSound = path && fieldMap && recordSet;
     if (const int check = CheckArgumentsAndMemory(argumentsSound, memory); check != KRVO_OK)
         return check;
-    KrvoCsvTable table;
-    const int result = KrvoCsvFile::Read(KrvoText::ToQString(path), table);
-    if (result != KRVO_OK)
-        return result;
-    return makeImportedSet(memory, Profile(memory), fieldMap, table.rows, table.header.size(), recordSet);
+    return refusedWithoutMemory([&]() {
+        KrvoCsvTable table;
+        const int result = KrvoCsvFile::Read(KrvoText::ToQString(path), table);
+        if (result != KRVO_OK)
+            return result;
+        return makeImportedSet(memory, Profile(memory), fieldMap, std::move(table), recordSet);
+    });
 }
 
 int KRVO_PBSrv_ExportToFile(const char16_t* path, const int* ids, int count, int memory)
@@ -117,11 +125,13 @@ int KRVO_PBSrv_ImportFromOutlook(const char16_t* client, const int* fieldMap, in
     const bool argumentsSound = client && fieldMap && recordSet;
     if (const int check = CheckArgumentsAndMemory(argumentsSound, memory); check != KRVO_OK)
         return check;
-    const std::vector<KrvoFieldSpec> profile = Profile(memory);
-    std::vector<std::vector<QString>> contacts;
-    const int result = KrvoOutlookContacts::Read(KrvoText::ToQString(client), profile, contacts);
-    if (result != KRVO_OK)
-        return result;
-    // The map's positions count the destination's own fields, in which order the contacts come.
-    return makeImportedSet(memory, profile, fieldMap, contacts, profile.size(), recordSet);
+    return refusedWithoutMemory([&]() {
+        const std::vector<KrvoFieldSpec> profile = Profile(memory);
+        KrvoCsvTable contacts;
+        const int result = KrvoOutlookContacts::Read(KrvoText::ToQString(client), profile, contacts);
+        if (result != KRVO_OK)
+            return result;
+        // The map's positions count the destination's own fields, in which order the contacts come.
+        return makeImportedSet(memory, profile, fieldMap, std::move(contacts), recordSet);
+    });
 }

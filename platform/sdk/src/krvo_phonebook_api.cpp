@@ -164,7 +164,7 @@ int KRVO_PBSrv_AddrRecordSet_GetAddrRecordCount(KRVO_HANDLE recordSet, int* coun
     if (!count)
         return KRVO_ERR_INVALID_ARG;
     return WithHandle<KrvoRecordSet>(recordSet, [&](KrvoRecordSet& set) -> int {
-        *count = int(set.m_items.size());
+        *count = int(set.Count());
         return KRVO_OK;
     });
 }
