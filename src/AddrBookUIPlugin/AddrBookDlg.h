@@ -193,7 +193,7 @@ public:
     QString sendSingleSMS();
     QString sendMultipleSMS();
     void sendCard();
-    QString getContactItems(int iNameColumn, int iMobileColumn, int iNumberColumn);
+    QString getContactItems(const QList<AddrBookField>& listFields);
 
     // Calls (AddrBookDlgCall.cpp)
     void ShowCallMenu(const QPoint& position);
