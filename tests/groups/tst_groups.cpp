@@ -191,6 +191,10 @@ private slots:
         QTest::newRow("its own name") << "Work" << QString() << "Work" << "Work" << "Work" << "" << false;
         QTest::newRow("only blanks")
             << "Work" << "  " << "Work" << "Work" << "Work" << "IDS_GROUP_NAME_NULL" << false;
+        QTest::newRow("blanks around the new name")
+            << "Work" << "  Team  " << "Work" << "Team" << "Team" << "" << true;
+        QTest::newRow("blanks around its own name")
+            << "Work" << " Work " << "Work" << "Work" << "Work" << "" << false;
         // Parentheses belong to the name: it is edited and stored whole.
         QTest::newRow("parentheses, new ones typed")
             << "Team (A)" << "Team (B)" << "Team (A)" << "Team (B)" << "Team (B)" << "" << true;
@@ -227,6 +231,7 @@ private slots:
         QCOMPARE(messageTexts(), expectedMessages(messageId));
         QCOMPARE(transactionBegins() > 0, phonebookAsked);
         QCOMPARE(pitem->text(0), shown);
+        QCOMPARE(GetTreeNodeData(pitem)->Group()->m_strName, stored);
         // A node that is not being named cannot be edited by a double click.
         QVERIFY(!(pitem->flags() & Qt::ItemIsEditable));
         const QMultiMap<QString, int> mapGroups = AddrBookGroupsTestEnv::StoredGroups();
