@@ -97,6 +97,30 @@ void PBTreeWidget::keyPressEvent(QKeyEvent* event)
     QTreeView::keyPressEvent(event);
 }
 
+// Every way a view closes an editor ends here; the delegate's own closeEditor signal covers
+// only the keys and the focus loss it handles.
+void PBTreeWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidget::closeEditor(editor, hint);
+    if (m_bChangingCurrent)
+        m_pEditorClosedMeanwhile = editor;
+    else
+        emit nameEditorClosed(editor);
+}
+
+// The view closes the editor of the node it leaves and then still repaints that node; the
+// window, which may remove the node when it handles the close, hears of it afterwards.
+void PBTreeWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    m_bChangingCurrent = true;
+    QTreeWidget::currentChanged(current, previous);
+    m_bChangingCurrent = false;
+    if (QWidget* pEditor = m_pEditorClosedMeanwhile) {
+        m_pEditorClosedMeanwhile = nullptr;
+        emit nameEditorClosed(pEditor);
+    }
+}
+
 bool PBTreeWidget::checkIfCreateNew(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId) const
 {
     if (enType != PB_MEM_LOCAL)
