@@ -297,6 +297,7 @@ public:
     void moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove);
     void initThreadForMoveorCopy(bool bStart, QList<AddrBookRecord> listRecords, int iGroupId,
                                  _ADDRBOOK_OPERATION_TYPE enOperation);
+    void showSelectedRowAgain();
 
 public slots:
     // Device, SIM, network and radio state reported by the logic
@@ -394,6 +395,7 @@ public slots:
     void OnTreeItemEntered(QTreeWidgetItem* pitem);
     void OnTreeItemSelectionChanged();
     void OnContactDragEnded();
+    void showMemoryFull();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -301,8 +301,10 @@ void PBTreeWidget::dragMoveEvent(QDragMoveEvent* event)
     int iGroupId;
     QTreeWidgetItem* pitemTarget = nullptr;
     GetItemAtPos(event->answerRect(), enType, iGroupId, &pitemTarget);
+    // A full memory takes the drop, which is refused with a word: refused here, it would end
+    // without a sign of why.
     const bool bShownNode = enType == m_enShownMemory && iGroupId == m_iShownGroupId;
-    if (bShownNode || isMaxContactsPresent(enType)) {
+    if (bShownNode) {
         event->ignore();
         showShownNodeAgain();
     } else {
@@ -342,12 +344,13 @@ void PBTreeWidget::dropEvent(QDropEvent* event)
         refuseDrop(event);
         return;
     }
-    if (const TreeNodeData* pData = GetTreeNodeData(itemAt(point))) {
-        if (!pData->IsGroup()
-            && isMaxContactsPresent(static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->key))) {
-            refuseDrop(event);
-            return;
-        }
+    auto enTarget = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(ADDRBOOK_MEMORY_NONE);
+    int iTargetGroupId = ADDRBOOK_GROUP_NONE;
+    getGroupId(itemAt(point), enTarget, iTargetGroupId);
+    if (isMaxContactsPresent(enTarget)) {
+        refuseDrop(event);
+        emit dropOnFullMemory();
+        return;
     }
     QList<QString> listIds;
     if (!ParseDroppedIds(strIds, listIds)) {

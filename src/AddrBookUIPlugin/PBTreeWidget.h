@@ -77,6 +77,9 @@ signals:
     // A node's name editor has closed, however it was left: Return, Escape, focus loss, or
     // the current node changing (arrow keys, clicks, the window itself).
     void nameEditorClosed(QWidget* editor);
+    // Contacts were dropped on a node of a memory that has no room for them: the drop is
+    // refused and the window says why.
+    void dropOnFullMemory();
 
 public slots:
     void OnSendSMS();

@@ -254,7 +254,8 @@ private slots:
         QTest::newRow("group") << "Family" << false << true << true;
         QTest::newRow("sub-group") << "Cousins" << false << true << true;
         QTest::newRow("the shown node") << "Local" << false << true << false;
-        QTest::newRow("full SIM") << "SIM" << true << true << false;
+        // Taken, so that the drop can say why it is refused.
+        QTest::newRow("full SIM") << "SIM" << true << true << true;
         QTest::newRow("full SIM, capacity not read yet") << "SIM" << true << false << true;
     }
 
@@ -409,17 +410,33 @@ private slots:
         QCOMPARE(m_ptree->currentItem(), pitemTarget);
     }
 
-    void dropOnFullRootIsRefused()
+    // A drop on a node of a full memory is refused and announced, so that the window can
+    // say why; nothing is recorded as dropped.
+    void dropOnFullMemoryIsRefused_data()
     {
-        fillSim();
+        QTest::addColumn<QString>("target");
+        QTest::newRow("full SIM root") << "SIM";
+        QTest::newRow("group of a full Local") << "Family";
+    }
+
+    void dropOnFullMemoryIsRefused()
+    {
+        QFETCH(QString, target);
+        if (target == "SIM")
+            fillSim();
+        else
+            KRVO_Sim_SetCapacity(PB_MEM_LOCAL, 1);
         QVERIFY(buildWindow());
         QSignalSpy spyEntered(m_ptree, &QTreeWidget::itemEntered);
+        QSignalSpy spyFull(m_ptree, &PBTreeWidget::dropOnFullMemory);
         AddrBookTestDrag::DragRows(m_pWindow, 0, 0, [&](const QMimeData* pData) {
             QVERIFY(sendDragEnter(pData));
-            sendDrop(centreOf(m_pWindow->GetSimRoot()), pData, Qt::NoModifier);
+            sendDrop(centreOf(windowNode(target)), pData, Qt::NoModifier);
         });
         QVERIFY(!m_ptree->m_bDropPending);
+        QVERIFY(m_ptree->m_listDroppedIds.isEmpty());
         QCOMPARE(spyEntered.count(), 0);
+        QCOMPARE(spyFull.count(), 1);
         QCOMPARE(m_ptree->currentItem(), m_pWindow->GetLocalRoot());
     }
 };
