@@ -213,7 +213,8 @@ QString AddrBookDlg::getContactItems(const QList<AddrBookField>& listFields)
         const QTableWidgetItem* pitem = m_ptableContacts->item(iRow, iColumn);
         if (!pitem || pitem->text().isEmpty())
             continue;
-        strText += tr(field.m_strCaptionId) + QStringLiteral(" : ") + pitem->text() + QLatin1Char('\n');
+        strText += tr(field.m_strCaptionId) + QStringLiteral(" : ") + pitem->text()
+                   + QLatin1Char('\n');
     }
     return strText;
 }

@@ -12,8 +12,9 @@ constexpr qint64 BYTES_PER_MB = 1024 * 1024;
 // not say).
 qint64 wholeDecodeBytes(const QSize& size, QImage::Format enFormat)
 {
-    const int iDepth =
-        enFormat == QImage::Format_Invalid ? 32 : int(QImage::toPixelFormat(enFormat).bitsPerPixel());
+    const int iDepth = enFormat == QImage::Format_Invalid
+                           ? 32
+                           : int(QImage::toPixelFormat(enFormat).bitsPerPixel());
     return qint64(size.width()) * size.height() * iDepth / 8;
 }
 
