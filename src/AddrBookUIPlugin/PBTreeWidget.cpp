@@ -347,7 +347,9 @@ void PBTreeWidget::dropEvent(QDropEvent* event)
     auto enTarget = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(ADDRBOOK_MEMORY_NONE);
     int iTargetGroupId = ADDRBOOK_GROUP_NONE;
     getGroupId(itemAt(point), enTarget, iTargetGroupId);
-    if (isMaxContactsPresent(enTarget)) {
+    // Contacts dropped into their own memory add nothing to it (the node is read again): only
+    // another memory's lack of room refuses the drop.
+    if (enTarget != m_enShownMemory && isMaxContactsPresent(enTarget)) {
         refuseDrop(event);
         emit dropOnFullMemory();
         return;

@@ -410,34 +410,49 @@ private slots:
         QCOMPARE(m_ptree->currentItem(), pitemTarget);
     }
 
-    // A drop on a node of a full memory is refused and announced, so that the window can
-    // say why; nothing is recorded as dropped.
-    void dropOnFullMemoryIsRefused_data()
+    // A drop that would add contacts to a full memory is refused and announced, so that the
+    // window can say why; nothing is recorded as dropped. Contacts dropped into their own
+    // memory add nothing, and go on as any such drop.
+    void dropOnFullMemory_data()
     {
+        QTest::addColumn<bool>("fromSim");
         QTest::addColumn<QString>("target");
-        QTest::newRow("full SIM root") << "SIM";
-        QTest::newRow("group of a full Local") << "Family";
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Local contact onto the full SIM root") << false << "SIM" << true;
+        QTest::newRow("SIM contact onto a group of a full Local") << true << "Family" << true;
+        QTest::newRow("Local contact onto a group of a full Local") << false << "Family" << false;
     }
 
-    void dropOnFullMemoryIsRefused()
+    void dropOnFullMemory()
     {
+        QFETCH(bool, fromSim);
         QFETCH(QString, target);
+        QFETCH(bool, refused);
         if (target == "SIM")
             fillSim();
         else
             KRVO_Sim_SetCapacity(PB_MEM_LOCAL, 1);
+        if (fromSim)
+            QVERIFY(m_env.AddRecord(PB_MEM_SIM, {"Sam", "1"}) >= 0);
         QVERIFY(buildWindow());
+        if (fromSim) {
+            emit m_ptree->itemClicked(m_pWindow->GetSimRoot(), 0);
+            QVERIFY(AddrBookGroupsTestEnv::WaitForFill(m_pWindow));
+        }
+        QTreeWidgetItem* pitemShown = m_ptree->currentItem();
+        windowNode("Local")->setExpanded(true);
         QSignalSpy spyEntered(m_ptree, &QTreeWidget::itemEntered);
         QSignalSpy spyFull(m_ptree, &PBTreeWidget::dropOnFullMemory);
         AddrBookTestDrag::DragRows(m_pWindow, 0, 0, [&](const QMimeData* pData) {
             QVERIFY(sendDragEnter(pData));
             sendDrop(centreOf(windowNode(target)), pData, Qt::NoModifier);
         });
-        QVERIFY(!m_ptree->m_bDropPending);
-        QVERIFY(m_ptree->m_listDroppedIds.isEmpty());
-        QCOMPARE(spyEntered.count(), 0);
-        QCOMPARE(spyFull.count(), 1);
-        QCOMPARE(m_ptree->currentItem(), m_pWindow->GetLocalRoot());
+        QCOMPARE(m_ptree->m_bDropPending, !refused);
+        QCOMPARE(m_ptree->m_listDroppedIds.isEmpty(), refused);
+        QCOMPARE(spyEntered.count(), refused ? 0 : 1);
+        QCOMPARE(spyFull.count(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(m_ptree->currentItem(), pitemShown);
     }
 };
 
