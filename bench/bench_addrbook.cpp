@@ -10,11 +10,15 @@
 // importing a 20,000-row CSV file against a bare worker doing the same per-record emit, wait
 // and 500-microsecond pause with the raw SDK work; opening the picker on 5,000 Local contacts
 // in 20 groups, 1,000 ungrouped, 250 SIM and 500 card contacts against the raw SDK reads and
-// one plain QTreeWidget fill of the same nodes; the peak memory with 10,000 contacts shown.
+// one plain QTreeWidget fill of the same nodes; reading an 8000 x 6000 JPEG for the photo
+// editor against the image reader decoding it at the same reduced size, with the row's peak
+// memory; the peak memory with 10,000 contacts shown.
 // Every process runs with the host's default logging, its stderr thrown away.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -34,6 +38,7 @@
 #include "AddrBookBenchSupport.h"
 #include "AddrBookDlg.h"
 #include "AddrBookFieldMapDlg.h"
+#include "AddrBookPictureReader.h"
 #include "AddrBookSelectContactsDlg.h"
 #include "AddrBookTableWidget.h"
 #include "AddrBookThread.h"
@@ -582,6 +587,37 @@ int rowPicker()
     return 0;
 }
 
+// A photo of today's phones, 8000 x 6000, as the photo editor reads it.
+int rowPicture(const QString& strFolder)
+{
+    QImage imageMono(8000, 6000, QImage::Format_Mono);
+    imageMono.setColorTable({qRgb(200, 40, 40), qRgb(40, 40, 200)});
+    imageMono.fill(0);
+    const QString strPath = QDir(strFolder).filePath(QStringLiteral("photo.jpg"));
+    if (!QImageWriter(strPath, "jpeg").write(imageMono))
+        return 1;
+    imageMono = QImage();
+
+    std::vector<double> listFloor;
+    for (int i = 0; i < REPEATS; ++i) {
+        listFloor.push_back(timeMs([&]() {
+            QImageReader reader(strPath);
+            reader.setScaledSize(AddrBookPictureReader::BoundedSize(reader.size()));
+            reader.read();
+        }));
+    }
+    QImage image;
+    std::vector<double> listRead;
+    for (int i = 0; i < REPEATS; ++i)
+        listRead.push_back(timeMs([&]() { AddrBookPictureReader::Read(strPath, image); }));
+    report(median(listRead), median(listFloor),
+           QStringLiteral("held %1 x %2, peak %3 MB")
+               .arg(image.width())
+               .arg(image.height())
+               .arg(peakResidentMb(), 0, 'f', 1));
+    return image.isNull() ? 1 : 0;
+}
+
 int runRow(const QString& strRow)
 {
     QTemporaryDir dir;
@@ -599,6 +635,8 @@ int runRow(const QString& strRow)
         return rowImport(dir.path());
     if (strRow == QLatin1String("picker"))
         return rowPicker();
+    if (strRow == QLatin1String("picture"))
+        return rowPicture(dir.path());
     std::fprintf(stderr, "unknown row %s\n", qUtf8Printable(strRow));
     return 1;
 }
@@ -622,6 +660,7 @@ int runTable(const QString& strProgram)
         {"delete", "delete 5,000 Local contacts", "bare worker + raw SDK deletes", "<= 1.2", 1.2},
         {"import", "import a 20,000-row CSV into Local", "bare worker + raw SDK adds + parse", "<= 1.2", 1.2},
         {"picker", "picker open (6,000 Local/20 groups, 250 SIM, 500 card)", "raw SDK reads + plain tree fill", "<= 3.0", 3.0},
+        {"picture", "photo editor reads an 8000 x 6000 JPEG", "image reader at the reduced size", "<= 1.2", 1.2},
     };
     std::printf("%-56s %10s %10s %7s %9s  %s\n", "operation", "time ms", "floor ms", "ratio",
                 "target", "floor; notes");

@@ -195,7 +195,7 @@ public:
     QString sendSingleSMS();
     QString sendMultipleSMS();
     void sendCard();
-    QString getContactItems(int iNameColumn, int iMobileColumn, int iNumberColumn);
+    QString getContactItems(const QList<AddrBookField>& listFields);
 
     // Calls (AddrBookDlgCall.cpp)
     void ShowCallMenu(const QPoint& position);
@@ -301,6 +301,7 @@ public:
     void moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove);
     void initThreadForMoveorCopy(bool bStart, QList<AddrBookRecord> listRecords, int iGroupId,
                                  _ADDRBOOK_OPERATION_TYPE enOperation);
+    void showSelectedRowAgain();
 
 public slots:
     // Device, SIM, network and radio state reported by the logic
@@ -398,6 +399,7 @@ public slots:
     void OnTreeItemEntered(QTreeWidgetItem* pitem);
     void OnTreeItemSelectionChanged();
     void OnContactDragEnded();
+    void showMemoryFull();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -381,7 +381,7 @@ void AddrBookDlg::initThreadForMoveorCopy(bool bStart, QList<AddrBookRecord> lis
     if (!memoryHasRoom(m_enDestinationMemory)) {
         m_enCurrentMemory = enWorkedOn;
         closeListProgress();
-        showInformation(tr(QStringLiteral("IDS_MOVE_REC_DEV_FULL")) + QString::number(0));
+        showMemoryFull();
         return;
     }
     checkMaxCapacity(m_enDestinationMemory, true);
@@ -538,4 +538,11 @@ void AddrBookDlg::restoreShownNodeAfterDrop()
     m_pitemDropTarget = nullptr;
     setShownMemoryFrom(m_ptreePhonebook->m_pitemShown);
     m_ptreePhonebook->EndDragHover();
+    showSelectedRowAgain();
+}
+
+// A copy or a drop into a memory without room: nothing was copied.
+void AddrBookDlg::showMemoryFull()
+{
+    showInformation(tr(QStringLiteral("IDS_MOVE_REC_DEV_FULL")) + QString::number(0));
 }

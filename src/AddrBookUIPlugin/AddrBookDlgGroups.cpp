@@ -180,6 +180,11 @@ bool AddrBookDlg::saveGroupName(QString& strName, QTreeWidgetItem* pitem)
         getGroupAndParentIds(enType, iGroupId, iParentId, pitem);
         if (strName == storedGroupName(pitem))
             return true;
+        // Stored without surrounding blanks: the caption and the node's record show the
+        // name as stored at once.
+        strName = strName.trimmed();
+        if (strName == storedGroupName(pitem))
+            return true;
         const int iResult = m_pLogic ? m_pLogic->UpdateGroup(PB_MEM_LOCAL, iGroupId, strName, iParentId)
                                      : 1;
         if (iResult == 0) {

@@ -33,6 +33,13 @@ void appendRecipient(QString& strRecipients, const QString& strNumber)
     strRecipients += strRecipient;
 }
 
+// The fields a business card carries: the name and the numbers.
+bool isCardField(const QString& strType)
+{
+    return strType == PROFILE_TYPE_NAME || strType == PROFILE_TYPE_MOBILE
+           || strType == PROFILE_TYPE_NUMBER;
+}
+
 } // namespace
 
 bool AddrBookDlg::isSendPossible() const
@@ -184,42 +191,30 @@ void AddrBookDlg::sendCard()
     if (m_pLogic)
         m_pLogic->GetAllFields(listFields, enType);
 
-    int iNameColumn = 0;
-    int iMobileColumn = 0;
-    int iNumberColumn = 0;
-    for (int i = 0; i < listFields.size(); ++i) {
-        const QString& strType = listFields.at(i).m_strType;
-        if (strType == PROFILE_TYPE_NAME)
-            iNameColumn = i;
-        else if (strType == PROFILE_TYPE_MOBILE)
-            iMobileColumn = i;
-        else if (strType == PROFILE_TYPE_NUMBER)
-            iNumberColumn = i;
-    }
-
     QString strText;
-    if (enType == PB_MEM_LOCAL)
-        strText = getContactItems(iNameColumn, iMobileColumn, iNumberColumn);
-    else if (enType == PB_MEM_SIM)
-        strText = getContactItems(iNameColumn, iMobileColumn, -1);
+    if (enType == PB_MEM_LOCAL || enType == PB_MEM_SIM)
+        strText = getContactItems(listFields);
     pSms->SendSMS(QString(), strText, sendParentWidget());
 }
 
-QString AddrBookDlg::getContactItems(int iNameColumn, int iMobileColumn, int iNumberColumn)
+// The card of the current row: its name and every number it has, one "Label : value" line
+// each, in profile order (the table's columns follow the profile), labelled with the field's
+// own caption. A field without a value adds no line.
+QString AddrBookDlg::getContactItems(const QList<AddrBookField>& listFields)
 {
     QString strText;
     if (!m_ptableContacts)
         return strText;
     const int iRow = m_ptableContacts->currentRow();
-    auto appendLine = [&](int iColumn, const QString& strLabelId) {
+    for (int iColumn = 0; iColumn < listFields.size(); ++iColumn) {
+        const AddrBookField& field = listFields.at(iColumn);
+        if (!isCardField(field.m_strType))
+            continue;
         const QTableWidgetItem* pitem = m_ptableContacts->item(iRow, iColumn);
-        if (!pitem)
-            return;
-        strText += tr(strLabelId) + QStringLiteral(" : ") + pitem->text() + QLatin1Char('\n');
-    };
-    appendLine(iNameColumn, QStringLiteral("IDS_NAME"));
-    appendLine(iMobileColumn, QStringLiteral("IDS_ZOL_MOBILE"));
-    if (iNumberColumn != -1)
-        appendLine(iNumberColumn, QStringLiteral("IDS_ZOL_HOME"));
+        if (!pitem || pitem->text().isEmpty())
+            continue;
+        strText += tr(field.m_strCaptionId) + QStringLiteral(" : ") + pitem->text()
+                   + QLatin1Char('\n');
+    }
     return strText;
 }

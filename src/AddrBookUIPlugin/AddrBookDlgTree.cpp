@@ -83,7 +83,7 @@ void AddrBookDlg::createTreeWidget()
     };
 
     connect(m_ptreePhonebook, &QTreeWidget::itemClicked, this, &AddrBookDlg::OnTreeClicked);
-    connect(pDelegate, &QAbstractItemDelegate::closeEditor, this, &AddrBookDlg::OnEditorClosed);
+    connect(m_ptreePhonebook, &PBTreeWidget::nameEditorClosed, this, &AddrBookDlg::OnEditorClosed);
     connect(m_ptreePhonebook, &PBTreeWidget::newGroup, this, &AddrBookDlg::OnNewGroupClicked);
     connect(m_ptreePhonebook, &PBTreeWidget::deleteGroup, this, &AddrBookDlg::OnDeleteGroupClicked);
     connect(m_ptreePhonebook, &PBTreeWidget::renameGroup, this, &AddrBookDlg::OnRenameGroupClicked);
@@ -92,6 +92,9 @@ void AddrBookDlg::createTreeWidget()
     connect(m_ptreePhonebook, &PBTreeWidget::sendMmsMessage, this,
             &AddrBookDlg::OnButtonClickedSendGroupMMS);
     connect(m_ptreePhonebook, &QTreeWidget::itemEntered, this, &AddrBookDlg::OnTreeItemEntered);
+    // Said once the drop event has returned: a message box must not run inside the drag.
+    connect(m_ptreePhonebook, &PBTreeWidget::dropOnFullMemory, this,
+            &AddrBookDlg::showMemoryFull, Qt::QueuedConnection);
     connect(m_ptreePhonebook, &QTreeWidget::itemSelectionChanged, this,
             &AddrBookDlg::OnTreeItemSelectionChanged);
 }
@@ -482,6 +485,18 @@ void AddrBookDlg::OnContactDragEnded()
         return;
     m_pitemDropTarget = nullptr;
     m_ptreePhonebook->EndDragHover();
+    showSelectedRowAgain();
+}
+
+// Hovering over the tree saves and closes the form's contact as leaving the node shown does,
+// while its row stays selected: once the drag is over, the form and the preview show the
+// selected row again, as selecting it does.
+void AddrBookDlg::showSelectedRowAgain()
+{
+    if (!m_ptableContacts || tableSelectionStatus() != ADDRBOOK_STATUS_SINGLE_ROW
+        || m_iEditedRow == m_ptableContacts->currentRow())
+        return;
+    OnTableItemSelectionChanged();
 }
 
 QTreeWidgetItem* AddrBookDlg::getGroupAndParentIds(_KRVO_EN_PHONEBOOK_MEMORY& enType,

@@ -97,6 +97,30 @@ void PBTreeWidget::keyPressEvent(QKeyEvent* event)
     QTreeView::keyPressEvent(event);
 }
 
+// Every way a view closes an editor ends here; the delegate's own closeEditor signal covers
+// only the keys and the focus loss it handles.
+void PBTreeWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidget::closeEditor(editor, hint);
+    if (m_bChangingCurrent)
+        m_pEditorClosedMeanwhile = editor;
+    else
+        emit nameEditorClosed(editor);
+}
+
+// The view closes the editor of the node it leaves and then still repaints that node; the
+// window, which may remove the node when it handles the close, hears of it afterwards.
+void PBTreeWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    m_bChangingCurrent = true;
+    QTreeWidget::currentChanged(current, previous);
+    m_bChangingCurrent = false;
+    if (QWidget* pEditor = m_pEditorClosedMeanwhile) {
+        m_pEditorClosedMeanwhile = nullptr;
+        emit nameEditorClosed(pEditor);
+    }
+}
+
 bool PBTreeWidget::checkIfCreateNew(_KRVO_EN_PHONEBOOK_MEMORY enType, int iGroupId) const
 {
     if (enType != PB_MEM_LOCAL)
@@ -277,8 +301,10 @@ void PBTreeWidget::dragMoveEvent(QDragMoveEvent* event)
     int iGroupId;
     QTreeWidgetItem* pitemTarget = nullptr;
     GetItemAtPos(event->answerRect(), enType, iGroupId, &pitemTarget);
+    // A full memory takes the drop, which is refused with a word: refused here, it would end
+    // without a sign of why.
     const bool bShownNode = enType == m_enShownMemory && iGroupId == m_iShownGroupId;
-    if (bShownNode || isMaxContactsPresent(enType)) {
+    if (bShownNode) {
         event->ignore();
         showShownNodeAgain();
     } else {
@@ -318,12 +344,15 @@ void PBTreeWidget::dropEvent(QDropEvent* event)
         refuseDrop(event);
         return;
     }
-    if (const TreeNodeData* pData = GetTreeNodeData(itemAt(point))) {
-        if (!pData->IsGroup()
-            && isMaxContactsPresent(static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->key))) {
-            refuseDrop(event);
-            return;
-        }
+    auto enTarget = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(ADDRBOOK_MEMORY_NONE);
+    int iTargetGroupId = ADDRBOOK_GROUP_NONE;
+    getGroupId(itemAt(point), enTarget, iTargetGroupId);
+    // Contacts dropped into their own memory add nothing to it (the node is read again): only
+    // another memory's lack of room refuses the drop.
+    if (enTarget != m_enShownMemory && isMaxContactsPresent(enTarget)) {
+        refuseDrop(event);
+        emit dropOnFullMemory();
+        return;
     }
     QList<QString> listIds;
     if (!ParseDroppedIds(strIds, listIds)) {

@@ -2,6 +2,7 @@
 #define PBTREEWIDGET_H
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTreeWidget>
@@ -73,6 +74,12 @@ signals:
     void showHideSearchControl();
     void sendMessage();
     void sendMmsMessage();
+    // A node's name editor has closed, however it was left: Return, Escape, focus loss, or
+    // the current node changing (arrow keys, clicks, the window itself).
+    void nameEditorClosed(QWidget* editor);
+    // Contacts were dropped on a node of a memory that has no room for them: the drop is
+    // refused and the window says why.
+    void dropOnFullMemory();
 
 public slots:
     void OnSendSMS();
@@ -87,6 +94,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     QString ownContactDragIds(const QMimeData* pMimeData) const;
@@ -95,6 +104,11 @@ private:
     void currentGroupId(_KRVO_EN_PHONEBOOK_MEMORY& enType, int& iGroupId);
     void showShownNodeAgain();
     void logInvalidArea(const char* pszFunction) const;
+
+    // An editor the view closed while making another node current, reported once the view
+    // is done with the node it left.
+    bool m_bChangingCurrent = false;
+    QPointer<QWidget> m_pEditorClosedMeanwhile;
 };
 
 #endif

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "AddrBookLog.h"
+#include "AddrBookPictureReader.h"
 #include "Change.h"
 #include "CommonUtils.h"
 #include "zolphotopainter.h"
@@ -264,13 +265,17 @@ void PhotoEditor::OnClickImport()
         AddrBookLog::ArgIsNull(__FILE__, __func__, __LINE__);
         return;
     }
-    // Refused before the painter sees it: the picture shown so far stays.
-    if (QImage(strPath).isNull()) {
-        qCWarning(lcAddrBook, "not a readable picture: %s", qUtf8Printable(strPath));
-        showError(QStringLiteral("IDS_PHOTO_UNREADABLE"), strPath);
+    // Refused before the painter sees it, saying why: the picture shown so far stays.
+    QImage image;
+    const AddrBookPictureReader::Result enResult = AddrBookPictureReader::Read(strPath, image);
+    if (enResult != AddrBookPictureReader::PICTURE_READ) {
+        showError(enResult == AddrBookPictureReader::PICTURE_TOO_LARGE
+                      ? QStringLiteral("IDS_PHOTO_TOO_LARGE")
+                      : QStringLiteral("IDS_PHOTO_UNREADABLE"),
+                  strPath);
         return;
     }
-    m_pPainter->setImagePath(strPath);
+    m_pPainter->setImage(strPath, image);
 }
 
 // An error box whose text may name a file in place of its "%s".

@@ -1,10 +1,12 @@
 #include "zolphotopainter.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
 #include "AddrBookLog.h"
+#include "AddrBookPictureReader.h"
 
 namespace {
 
@@ -103,12 +105,16 @@ bool ZOLPhotoPainter::hasImage() const
 
 void ZOLPhotoPainter::setImagePath(const QString& strPath)
 {
+    QImage image;
+    AddrBookPictureReader::Read(strPath, image);
+    setImage(strPath, image);
+}
+
+void ZOLPhotoPainter::setImage(const QString& strPath, const QImage& image)
+{
     m_strImagePath = strPath;
     delete m_pPicture;
-    m_pPicture = new QPixmap(strPath);
-    if (m_pPicture->isNull())
-        qCWarning(lcAddrBook, "%s: %s: not a readable picture: %s", AddrBookLog::Now().constData(),
-                  __func__, qUtf8Printable(strPath));
+    m_pPicture = new QPixmap(QPixmap::fromImage(image));
     InitPaintRect();
     capturePixmap();
     repaint();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class QImage;
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
@@ -63,7 +64,10 @@ public:
     static QRect DisplayArea();
     static QRectF DefaultCrop();
 
+    // Loads the picture through AddrBookPictureReader, at most the size it allows.
     void setImagePath(const QString& strPath);
+    // The picture read from strPath, already bounded; a null image shows nothing.
+    void setImage(const QString& strPath, const QImage& image);
     void setScaleType(eumScaleType enType);
     void clear();
     void InitPaintRect();

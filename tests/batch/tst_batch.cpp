@@ -990,6 +990,62 @@ private slots:
         QCOMPARE(tableNames(), QStringList{"Sam"});
     }
 
+    // However a drag of the selected contact ends without a run, the form shows that row
+    // again: its numbers are in their editors, as before the drag. A drop on a full SIM says
+    // why it copies nothing, as the menu's copy does.
+    void dragEndShowsTheSelectedRow_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("information");
+        QTest::newRow("left the tree") << "leave" << QStringList{};
+        QTest::newRow("cancelled") << "cancel" << QStringList{};
+        QTest::newRow("refused drop") << "refused" << QStringList{};
+        QTest::newRow("dropped on a full SIM") << "full" << QStringList{T("IDS_MOVE_REC_DEV_FULL") + "0"};
+        // Found full only when the copy starts.
+        QTest::newRow("dropped on a full SIM, capacity not read by the tree")
+            << "full, not cached" << QStringList{T("IDS_MOVE_REC_DEV_FULL") + "0"};
+    }
+
+    void dragEndShowsTheSelectedRow()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QStringList, information);
+        const QStringList listAnna = padded(PB_MEM_LOCAL, {"Anna", "+491701111111", "+493022222222"});
+        m_env.AddRecord(PB_MEM_LOCAL, listAnna);
+        m_env.AddRecord(PB_MEM_SIM, {"Sam", "222"});
+        if (ending.startsWith("full"))
+            KRVO_Sim_SetCapacity(PB_MEM_SIM, 1);
+        QVERIFY(buildWindow());
+        showWindow();
+        PBTreeWidget* ptree = m_pWindow->m_ptreePhonebook;
+        QTreeWidgetItem* pitemSim = m_pWindow->m_pitemSimRoot;
+
+        AddrBookTestDrag::DragRows(m_pWindow, 0, 0, [&](const QMimeData* pData) {
+            QCOMPARE(m_pWindow->m_pdlgContactForm->EditedValues(), listAnna);
+            const QPoint pointSim = AddrBookTestDrag::CentreOf(ptree, pitemSim);
+            AddrBookTestDrag::Enter(ptree, pointSim, pData);
+            if (ending == "full, not cached") {
+                ptree->m_iCacheSimCapacity = -1;
+                ptree->m_iCacheSimUsed = -1;
+            }
+            QVERIFY(AddrBookTestDrag::Move(ptree, pointSim, pData));
+            if (ending == "leave")
+                AddrBookTestDrag::Leave(ptree);
+            else if (ending == "refused")
+                AddrBookTestDrag::Drop(ptree, QPoint(5, ptree->height() - 5), pData);
+            else if (ending.startsWith("full"))
+                AddrBookTestDrag::Drop(ptree, pointSim, pData);
+        });
+        QVERIFY(waitForBatch());
+
+        QCOMPARE(informationTexts(), information);
+        QCOMPARE(stored(PB_MEM_SIM).size(), 1);
+        QCOMPARE(ptree->currentItem(), m_pWindow->m_pitemLocalRoot);
+        QCOMPARE(m_pWindow->m_ptableContacts->selectedItems().value(0)->row(), 0);
+        QCOMPARE(m_pWindow->m_iEditedRow, 0);
+        QCOMPARE(m_pWindow->m_pdlgContactForm->EditedValues(), listAnna);
+    }
+
     // Remove from group takes the group from the rows, even while the tree's current node
     // is another one.
     void removeFromGroupUsesTheRowsGroup()

@@ -189,6 +189,10 @@ private slots:
         QTest::newRow("its own name") << "Work" << QString() << "Work" << "Work" << "Work" << "" << false;
         QTest::newRow("only blanks")
             << "Work" << "  " << "Work" << "Work" << "Work" << "IDS_GROUP_NAME_NULL" << false;
+        QTest::newRow("blanks around the new name")
+            << "Work" << "  Team  " << "Work" << "Team" << "Team" << "" << true;
+        QTest::newRow("blanks around its own name")
+            << "Work" << " Work " << "Work" << "Work" << "Work" << "" << false;
         // Parentheses belong to the name: it is edited and stored whole.
         QTest::newRow("parentheses, new ones typed")
             << "Team (A)" << "Team (B)" << "Team (A)" << "Team (B)" << "Team (B)" << "" << true;
@@ -225,6 +229,7 @@ private slots:
         QCOMPARE(messageTexts(), expectedMessages(messageId));
         QCOMPARE(transactionBegins() > 0, phonebookAsked);
         QCOMPARE(pitem->text(0), shown);
+        QCOMPARE(GetTreeNodeData(pitem)->Group()->m_strName, stored);
         // A node that is not being named cannot be edited by a double click.
         QVERIFY(!(pitem->flags() & Qt::ItemIsEditable));
         const QMultiMap<QString, int> mapGroups = AddrBookGroupsTestEnv::StoredGroups();
@@ -234,6 +239,87 @@ private slots:
         // A repaint shows the stored name.
         m_pWindow->rePaintTree();
         QCOMPARE(pitem->text(0), stored);
+    }
+
+    // However the name editor is left, the typed name is checked and saved: a blank one
+    // gets its message and the node shows the stored name again, a new group's node goes.
+    void nameEditorLeftAnyWay_data()
+    {
+        QTest::addColumn<bool>("newGroup");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        const QStringList listWays{"Return", "Escape", "arrow key", "focus to the table",
+                                   "click on another node", "current node changed",
+                                   "tree repainted"};
+        for (const QString& strHow : listWays) {
+            QTest::addRow("rename, blank, %s", qPrintable(strHow)) << false << strHow << "";
+            QTest::addRow("rename, Team, %s", qPrintable(strHow)) << false << strHow << "Team";
+        }
+        for (const QString& strHow : {QStringLiteral("current node changed"),
+                                      QStringLiteral("tree repainted")}) {
+            QTest::addRow("new group, blank, %s", qPrintable(strHow)) << true << strHow << " ";
+            QTest::addRow("new group, Crew, %s", qPrintable(strHow)) << true << strHow << "Crew";
+        }
+    }
+
+    void nameEditorLeftAnyWay()
+    {
+        QFETCH(bool, newGroup);
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QVERIFY(buildWindow());
+        m_pWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pWindow));
+        QTreeWidgetItem* pitemLocal = m_pWindow->GetLocalRoot();
+        QTreeWidgetItem* pitemWork = node("Work");
+        const int iChildren = pitemLocal->childCount();
+        m_ptree->setFocus();
+        QTRY_VERIFY(m_ptree->hasFocus());
+        QLineEdit* pEditor = nullptr;
+        if (newGroup) {
+            pEditor = startNewGroup(pitemLocal);
+        } else {
+            emit m_ptree->itemClicked(pitemWork, 0);
+            m_ptree->setCurrentItem(pitemWork);
+            QVERIFY(AddrBookGroupsTestEnv::WaitForFill(m_pWindow));
+            m_ptree->OnShortKeyRenameGroup();
+            pEditor = editorOf(pitemWork);
+        }
+        QVERIFY(pEditor);
+        QTRY_VERIFY(pEditor->hasFocus());
+        pEditor->setText(typed);
+
+        if (how == "Return" || how == "Escape" || how == "arrow key") {
+            QTest::keyClick(pEditor, how == "Return" ? Qt::Key_Return
+                                     : how == "Escape" ? Qt::Key_Escape : Qt::Key_Down);
+        } else if (how == "focus to the table") {
+            m_pWindow->GetContactTable()->setFocus();
+        } else if (how == "click on another node") {
+            QTest::mouseClick(m_ptree->viewport(), Qt::LeftButton, {},
+                              m_ptree->visualItemRect(node("Family")).center());
+        } else if (how == "current node changed") {
+            // As an arrow key does while the tree holds the keyboard focus.
+            m_ptree->setCurrentItem(node("Family"));
+        } else {
+            m_pWindow->rePaintTree();
+        }
+        QTRY_VERIFY(!m_pWindow->m_pitemEditedGroup);
+
+        const QString strStored = typed.trimmed();
+        QCOMPARE(messageTexts(), expectedMessages(strStored.isEmpty() ? "IDS_GROUP_NAME_NULL" : ""));
+        const QMultiMap<QString, int> mapGroups = AddrBookGroupsTestEnv::StoredGroups();
+        if (newGroup) {
+            QCOMPARE(pitemLocal->childCount(), iChildren + (strStored.isEmpty() ? 0 : 1));
+            QCOMPARE(mapGroups.size(), strStored.isEmpty() ? 3 : 4);
+            if (!strStored.isEmpty())
+                QVERIFY(node(strStored));
+            return;
+        }
+        const QString strShown = strStored.isEmpty() ? QStringLiteral("Work") : strStored;
+        QCOMPARE(pitemWork->text(0), strShown);
+        QVERIFY(!(pitemWork->flags() & Qt::ItemIsEditable));
+        QVERIFY(mapGroups.contains(strShown));
+        QCOMPARE(mapGroups.size(), 3);
     }
 
     void renameShortcutOnlyOnGroups()

@@ -252,7 +252,8 @@ private slots:
         QTest::newRow("group") << "Family" << false << true << true;
         QTest::newRow("sub-group") << "Cousins" << false << true << true;
         QTest::newRow("the shown node") << "Local" << false << true << false;
-        QTest::newRow("full SIM") << "SIM" << true << true << false;
+        // Taken, so that the drop can say why it is refused.
+        QTest::newRow("full SIM") << "SIM" << true << true << true;
         QTest::newRow("full SIM, capacity not read yet") << "SIM" << true << false << true;
     }
 
@@ -407,18 +408,49 @@ private slots:
         QCOMPARE(m_ptree->currentItem(), pitemTarget);
     }
 
-    void dropOnFullRootIsRefused()
+    // A drop that would add contacts to a full memory is refused and announced, so that the
+    // window can say why; nothing is recorded as dropped. Contacts dropped into their own
+    // memory add nothing, and go on as any such drop.
+    void dropOnFullMemory_data()
     {
-        fillSim();
+        QTest::addColumn<bool>("fromSim");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Local contact onto the full SIM root") << false << "SIM" << true;
+        QTest::newRow("SIM contact onto a group of a full Local") << true << "Family" << true;
+        QTest::newRow("Local contact onto a group of a full Local") << false << "Family" << false;
+    }
+
+    void dropOnFullMemory()
+    {
+        QFETCH(bool, fromSim);
+        QFETCH(QString, target);
+        QFETCH(bool, refused);
+        if (target == "SIM")
+            fillSim();
+        else
+            KRVO_Sim_SetCapacity(PB_MEM_LOCAL, 1);
+        if (fromSim)
+            QVERIFY(m_env.AddRecord(PB_MEM_SIM, {"Sam", "1"}) >= 0);
         QVERIFY(buildWindow());
+        if (fromSim) {
+            emit m_ptree->itemClicked(m_pWindow->GetSimRoot(), 0);
+            QVERIFY(AddrBookGroupsTestEnv::WaitForFill(m_pWindow));
+        }
+        QTreeWidgetItem* pitemShown = m_ptree->currentItem();
+        windowNode("Local")->setExpanded(true);
         QSignalSpy spyEntered(m_ptree, &QTreeWidget::itemEntered);
+        QSignalSpy spyFull(m_ptree, &PBTreeWidget::dropOnFullMemory);
         AddrBookTestDrag::DragRows(m_pWindow, 0, 0, [&](const QMimeData* pData) {
             QVERIFY(sendDragEnter(pData));
-            sendDrop(centreOf(m_pWindow->GetSimRoot()), pData, Qt::NoModifier);
+            sendDrop(centreOf(windowNode(target)), pData, Qt::NoModifier);
         });
-        QVERIFY(!m_ptree->m_bDropPending);
-        QCOMPARE(spyEntered.count(), 0);
-        QCOMPARE(m_ptree->currentItem(), m_pWindow->GetLocalRoot());
+        QCOMPARE(m_ptree->m_bDropPending, !refused);
+        QCOMPARE(m_ptree->m_listDroppedIds.isEmpty(), refused);
+        QCOMPARE(spyEntered.count(), refused ? 0 : 1);
+        QCOMPARE(spyFull.count(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(m_ptree->currentItem(), pitemShown);
     }
 };
 

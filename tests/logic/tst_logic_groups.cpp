@@ -158,6 +158,36 @@ private slots:
         QCOMPARE(listNames, listExpected);
     }
 
+    // A name stored with surrounding blanks (by another program, through the SDK alone) is
+    // the same name as the trimmed one: a new group or another group's rename cannot take
+    // it, the group itself can be renamed to it.
+    void storedNameWithBlanksIsTaken_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("trailing blank stored") << "Friends " << "Friends";
+        QTest::newRow("leading blank stored") << " Friends" << "Friends";
+        QTest::newRow("blanks on both sides") << "Friends " << " Friends";
+    }
+
+    void storedNameWithBlanksIsTaken()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, name);
+        const int iStored = addRawGroup(stored);
+        QVERIFY(iStored > 0);
+        const int iSchool = addGroup("School", 0);
+        QCOMPARE(m_pLogic->IsGroupAlreadyExists(PB_MEM_LOCAL, name, 0), 18);
+        int iNewId = -7;
+        QCOMPARE(m_pLogic->AddGroup(PB_MEM_LOCAL, name, 0, iNewId), 18);
+        QCOMPARE(m_pLogic->UpdateGroup(PB_MEM_LOCAL, iSchool, name, 0), 18);
+        QCOMPARE(m_pLogic->UpdateGroup(PB_MEM_LOCAL, iStored, name, 0), 0);
+        AddrBookGroup group;
+        group.m_iID = iStored;
+        QCOMPARE(m_pLogic->GetGroupInfo(PB_MEM_LOCAL, group), 0);
+        QCOMPARE(group.m_strName, name.trimmed());
+    }
+
     // A name that cannot be checked is never reported as free.
     void unreadableGroupListIsAFailure_data()
     {
@@ -255,6 +285,20 @@ private:
         int iId = 0;
         const int iResult = m_pLogic->AddGroup(PB_MEM_LOCAL, strName, iParentId, iId);
         return iResult == 0 ? iId : -100;
+    }
+
+    // A group under Local written through the SDK alone, its name as given.
+    static int addRawGroup(const QString& strName)
+    {
+        KRVO_HANDLE hGroup = nullptr;
+        if (KRVO_PBSrv_CreateAddrGroup(PB_MEM_LOCAL, &hGroup) != 0)
+            return -1;
+        int iId = -1;
+        const bool bAdded =
+            KRVO_PBSrv_AddrGroup_SetName(hGroup, reinterpret_cast<const char16_t*>(strName.utf16())) == 0
+            && KRVO_PBSrv_AddrGroup_SetParentID(hGroup, 0) == 0 && KRVO_PBSrv_AddGroup(hGroup, &iId) == 0;
+        KRVO_PBSrv_AddrGroup_Release(hGroup);
+        return bAdded ? iId : -1;
     }
 
     AddrBookLogicTestEnv m_env;

@@ -4,9 +4,11 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QString>
 
@@ -55,6 +57,33 @@ inline QByteArray PngBytes(int iWidth, int iHeight)
 inline QByteArray TruncatedPng()
 {
     return PngBytes(50, 50).left(40);
+}
+
+// A colour JPEG of that size, red all over, made without a 32-bit picture of its size in
+// memory: the JPEG writer takes a one-bit picture with a colour table row by row.
+inline QByteArray RedJpeg(int iWidth, int iHeight)
+{
+    QImage image(iWidth, iHeight, QImage::Format_Mono);
+    image.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+// The headers of a 24-bit BMP of that size and none of its pixels.
+inline QByteArray BmpHeaders(int iWidth, int iHeight)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream.writeRawData("BM", 2);
+    stream << quint32(54) << quint16(0) << quint16(0) << quint32(54);
+    stream << quint32(40) << qint32(iWidth) << qint32(iHeight) << quint16(1) << quint16(24)
+           << quint32(0) << quint32(0) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    return bytes;
 }
 
 } // namespace PhotoTestPictures

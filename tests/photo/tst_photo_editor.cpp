@@ -169,22 +169,30 @@ void TestPhotoEditor::importAndApply_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content"); // null: a 400 x 300 picture in the name's format
-    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("refusal");    // the message's text id; empty: imported
 
-    QTest::newRow("PNG") << "picture.png" << QByteArray() << true;
-    QTest::newRow("JPEG") << "picture.jpg" << QByteArray() << true;
-    QTest::newRow("BMP") << "picture.bmp" << QByteArray() << true;
-    QTest::newRow("PNG named .bmp") << "png-inside.bmp" << PhotoTestPictures::PngBytes(400, 300) << true;
-    QTest::newRow("text named .png") << "text.png" << QByteArray("just some text") << false;
-    QTest::newRow("empty .jpg") << "empty.jpg" << QByteArray("") << false;
-    QTest::newRow("cut-off PNG") << "cut.png" << PhotoTestPictures::TruncatedPng() << false;
+    QTest::newRow("PNG") << "picture.png" << QByteArray() << "";
+    QTest::newRow("JPEG") << "picture.jpg" << QByteArray() << "";
+    QTest::newRow("BMP") << "picture.bmp" << QByteArray() << "";
+    QTest::newRow("PNG named .bmp") << "png-inside.bmp" << PhotoTestPictures::PngBytes(400, 300) << "";
+    // Decoded whole it would pass the image reader's default limit; it is read scaled down.
+    QTest::newRow("8000 x 6000 JPEG") << "large.jpg" << PhotoTestPictures::RedJpeg(8000, 6000) << "";
+    QTest::newRow("text named .png") << "text.png" << QByteArray("just some text")
+                                     << "IDS_PHOTO_UNREADABLE";
+    QTest::newRow("empty .jpg") << "empty.jpg" << QByteArray("") << "IDS_PHOTO_UNREADABLE";
+    QTest::newRow("cut-off PNG") << "cut.png" << PhotoTestPictures::TruncatedPng()
+                                 << "IDS_PHOTO_UNREADABLE";
+    // A format decoded whole, beyond the bound of its decode.
+    QTest::newRow("16000 x 12000 BMP") << "huge.bmp" << PhotoTestPictures::BmpHeaders(16000, 12000)
+                                       << "IDS_PHOTO_TOO_LARGE";
 }
 
 void TestPhotoEditor::importAndApply()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
-    QFETCH(bool, saved);
+    QFETCH(QString, refusal);
+    const bool saved = refusal.isEmpty();
 
     const QDir dirInput(m_dir.path());
     QString strInput;
@@ -201,10 +209,10 @@ void TestPhotoEditor::importAndApply()
         QCOMPARE(m_pEditor->GetPainter()->imagePath(), strInput);
         QVERIFY(m_listMessages.isEmpty());
     } else {
-        // Refused at once, naming the file; the painter never got it.
+        // Refused at once, naming the file and saying why; the painter never got it.
         QVERIFY(m_pEditor->GetPainter()->imagePath().isEmpty());
         QCOMPARE(m_listMessages.size(), 1);
-        verifyError(m_listMessages.takeFirst(), "IDS_PHOTO_UNREADABLE", strInput);
+        verifyError(m_listMessages.takeFirst(), qPrintable(refusal), strInput);
     }
 
     QSignalSpy spySaved(m_pEditor, &PhotoEditor::savename);

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AddrBookPictureReader.h"
 #include "PhotoTestPictures.h"
 #include "zolphotopainter.h"
 
@@ -40,6 +41,8 @@ private slots:
     void unreadableFileGivesNoCapture_data();
     void unreadableFileGivesNoCapture();
     void withoutPictureDragsMakeNoCapture();
+    void largePictureIsReadScaledDown_data();
+    void largePictureIsReadScaledDown();
 
 private:
     void load(const QString& strPath);
@@ -467,6 +470,39 @@ void TestPhotoPainter::withoutPictureDragsMakeNoCapture()
     QCOMPARE(spyCapture.count(), iCaptures);
     m_pPainter->setScaleType(SCALE_TYPE_FREE);
     QCOMPARE(m_pPainter->scaleType(), SCALE_TYPE_FREE);
+}
+
+// However large the file's picture, the painter holds at most 2048 pixels each way, in the
+// file's proportion, and crops from it as from any other picture.
+void TestPhotoPainter::largePictureIsReadScaledDown_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("held");
+    QTest::addColumn<QRectF>("drawn");
+    QTest::newRow("8000 x 6000") << QSize(8000, 6000) << QSize(2048, 1536) << QRectF(0, 25, 314, 235);
+    QTest::newRow("a line keeps one pixel") << QSize(20000, 10) << QSize(2048, 1) << QRectF(0, 142, 314, 1);
+}
+
+void TestPhotoPainter::largePictureIsReadScaledDown()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, held);
+    QFETCH(QRectF, drawn);
+    QCOMPARE(AddrBookPictureReader::BoundedSize(size), held);
+    const QString strPath = PhotoTestPictures::WriteBytes(
+        QDir(m_dir.path()), QStringLiteral("large.jpg"),
+        PhotoTestPictures::RedJpeg(size.width(), size.height()));
+    QVERIFY(!strPath.isEmpty());
+    QSignalSpy spyCapture(m_pPainter, &ZOLPhotoPainter::selectPixmapChange);
+    load(strPath);
+    QVERIFY(m_pPainter->hasImage());
+    QCOMPARE(m_pPainter->pictureRect(), QRect(QPoint(0, 0), held));
+    QCOMPARE(m_pPainter->drawnRect(), drawn);
+    QCOMPARE(spyCapture.count(), 1);
+    QPixmap* pCapture = spyCapture.at(0).at(0).value<QPixmap*>();
+    QVERIFY(pCapture);
+    const QColor colour = pCapture->toImage().pixelColor(49, 0);
+    QVERIFY2(colour.red() > 200 && colour.blue() < 60, qPrintable(colour.name()));
 }
 
 QTEST_MAIN(TestPhotoPainter)

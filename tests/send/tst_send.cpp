@@ -618,30 +618,38 @@ private slots:
         QVERIFY(m_mms.m_listCalls.isEmpty());
     }
 
+    // The card carries the name and every number the contact has, each labelled with its
+    // own field's caption, in profile order; an empty field adds no line.
     void businessCard_data()
     {
         QTest::addColumn<bool>("sim");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("lines"); // label id, value
-        QTest::newRow("Local") << false << "Anna"
-                               << QStringList{"IDS_NAME", "Anna", "IDS_ZOL_MOBILE", "111",
-                                              "IDS_ZOL_HOME", "311"};
-        QTest::newRow("SIM") << true << "Sim1"
-                             << QStringList{"IDS_NAME", "Sim1", "IDS_ZOL_MOBILE", "222"};
-        QTest::newRow("empty name") << false << ""
-                                    << QStringList{"IDS_NAME", "", "IDS_ZOL_MOBILE", "111",
-                                                   "IDS_ZOL_HOME", "311"};
+        QTest::newRow("Local: mobile and work")
+            << false << QStringList{"Pia Bild", "+491701111111", "+493022222222"}
+            << QStringList{"ID_STR_NAME", "Pia Bild", "ID_STR_MOBILE_PHONE", "+491701111111",
+                           "ID_STR_BUSINESS_PHONE", "+493022222222"};
+        QTest::newRow("Local: every number")
+            << false << QStringList{"Anna", "111", "211", "311"}
+            << QStringList{"ID_STR_NAME", "Anna", "ID_STR_MOBILE_PHONE", "111",
+                           "ID_STR_BUSINESS_PHONE", "211", "ID_STR_HOME_PHONE", "311"};
+        QTest::newRow("Local: work and home")
+            << false << QStringList{"Ben", "", "222", "322"}
+            << QStringList{"ID_STR_NAME", "Ben", "ID_STR_BUSINESS_PHONE", "222",
+                           "ID_STR_HOME_PHONE", "322"};
+        QTest::newRow("SIM") << true << QStringList{"Sim1", "222"}
+                             << QStringList{"ID_STR_NAME", "Sim1", "ID_STR_MOBILE_PHONE", "222"};
+        QTest::newRow("empty name")
+            << false << QStringList{"", "111", "211"}
+            << QStringList{"ID_STR_MOBILE_PHONE", "111", "ID_STR_BUSINESS_PHONE", "211"};
     }
 
     void businessCard()
     {
         QFETCH(bool, sim);
-        QFETCH(QString, name);
+        QFETCH(QStringList, values);
         QFETCH(QStringList, lines);
-        if (sim)
-            m_env.AddRecord(PB_MEM_SIM, {name, "222"});
-        else
-            m_env.AddRecord(PB_MEM_LOCAL, {name, "111", "211", "311"});
+        m_env.AddRecord(sim ? PB_MEM_SIM : PB_MEM_LOCAL, values);
         QVERIFY(buildWindow());
         if (sim)
             clickNode(m_pWindow->m_pitemSimRoot);

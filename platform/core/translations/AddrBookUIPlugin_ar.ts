@@ -663,6 +663,10 @@
         <source>IDS_PHOTO_UNREADABLE</source>
         <translation>تعذّرت قراءة الملف %s كصورة.</translation>
     </message>
+    <message id="IDS_PHOTO_TOO_LARGE">
+        <source>IDS_PHOTO_TOO_LARGE</source>
+        <translation>الصورة %s أكبر من أن تُقرأ. احفظها بصيغة JPEG أو PNG أو بحجم أصغر، ثم استوردها مرة أخرى.</translation>
+    </message>
     <message id="IDS_PHOTO_SAVE_FAILED">
         <source>IDS_PHOTO_SAVE_FAILED</source>
         <translation>تعذّر حفظ الصورة باسم %s.</translation>

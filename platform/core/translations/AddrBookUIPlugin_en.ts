@@ -663,6 +663,10 @@
         <source>IDS_PHOTO_UNREADABLE</source>
         <translation>The file %s is not a picture that can be read.</translation>
     </message>
+    <message id="IDS_PHOTO_TOO_LARGE">
+        <source>IDS_PHOTO_TOO_LARGE</source>
+        <translation>The picture %s is too large to be read. Save it in JPEG or PNG format or at a smaller size, and import it again.</translation>
+    </message>
     <message id="IDS_PHOTO_SAVE_FAILED">
         <source>IDS_PHOTO_SAVE_FAILED</source>
         <translation>The picture could not be saved as %s.</translation>
