@@ -92,17 +92,18 @@ int SdkCall(const char* pszFile, const char* pszFunction, const char* pszSdkFunc
     return iResult;
 }
 
-// A step of a walk over a record or group set (MoveFirst, MoveNext): KRVO_ERR_END is the
-// normal end of the set, and for MoveFirst an empty set, so it goes to the debug output
-// only; any other failure is a warning as for every call.
+// A call one of whose failures is an answer rather than a fault (the end of a set, a client
+// that is not installed): that result goes to the debug output only, with its meaning; any
+// other failure is a warning as for every call.
 template <typename Call>
-int SdkWalkCall(const char* pszFile, const char* pszFunction, const char* pszSdkFunction, Call call)
+int SdkCallAnswering(const char* pszFile, const char* pszFunction, const char* pszSdkFunction,
+                     int iAnswer, const char* pszMeaning, Call call)
 {
     Calling(pszFile, pszFunction, pszSdkFunction);
     const int iResult = call();
-    if (iResult == KRVO_ERR_END)
-        qCDebug(lcAddrBook, "%s: %s: %s: %s () returned %li: end of the set", Now().constData(),
-                BaseName(pszFile), pszFunction, pszSdkFunction, long(iResult));
+    if (iResult == iAnswer)
+        qCDebug(lcAddrBook, "%s: %s: %s: %s () returned %li: %s", Now().constData(),
+                BaseName(pszFile), pszFunction, pszSdkFunction, long(iResult), pszMeaning);
     else
         Returned(pszFile, pszFunction, pszSdkFunction, iResult);
     return iResult;
@@ -136,7 +137,14 @@ private:
 // ADDRBOOK_SDK_WALK(KRVO_PBSrv_AddrRecordSet_MoveNext, set): as ADDRBOOK_SDK, for a walk's
 // steps, whose end is no failure.
 #define ADDRBOOK_SDK_WALK(function, ...) \
-    AddrBookLog::SdkWalkCall(__FILE__, __func__, #function, [&]() { return function(__VA_ARGS__); })
+    AddrBookLog::SdkCallAnswering(__FILE__, __func__, #function, KRVO_ERR_END, "end of the set", \
+                                  [&]() { return function(__VA_ARGS__); })
+
+// ADDRBOOK_SDK_INSTALLED(KRVO_PBSrv_IsOutlookInstalled, client): as ADDRBOOK_SDK, for asking
+// whether a client is installed, where "not installed" is an answer.
+#define ADDRBOOK_SDK_INSTALLED(function, ...) \
+    AddrBookLog::SdkCallAnswering(__FILE__, __func__, #function, KRVO_ERR_NOT_INSTALLED, \
+                                  "not installed", [&]() { return function(__VA_ARGS__); })
 
 #define ADDRBOOK_LOG_SCOPE() AddrBookLog::Scope addrBookLogScope_(__FILE__, __func__)
 

@@ -138,8 +138,8 @@ bool AddrBookLogic::IsOutlookInstalled(QString strClient)
 {
     ADDRBOOK_LOG_SCOPE();
     const QByteArray client = strClient.toLatin1();
-    const int iResult = ADDRBOOK_SDK(KRVO_PBSrv_IsOutlookInstalled, client.constData());
     // A client that is not there is the common case, asked at every selection change.
+    const int iResult = ADDRBOOK_SDK_INSTALLED(KRVO_PBSrv_IsOutlookInstalled, client.constData());
     if (iResult != 0 && iResult != KRVO_ERR_NOT_INSTALLED)
         qCWarning(lcAddrBook, "The api KRVO_PBSrv_IsOutlookInstalled is failed");
     return iResult == 0;

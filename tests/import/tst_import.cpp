@@ -814,8 +814,9 @@ private slots:
         QCOMPARE(QStringList(listNames), names);
     }
 
-    // The end of a record or group set is no failure: a start or an import over empty or
-    // filled memories warns of nothing; a walk that fails still does.
+    // The end of a record or group set is no failure, nor is an Outlook client that is not
+    // installed: a start or an import over empty or filled memories warns of nothing; a walk
+    // or a check that fails still does.
     void walksEndWithoutWarnings_data()
     {
         QTest::addColumn<bool>("contacts");
@@ -827,6 +828,9 @@ private slots:
         QTest::newRow("import") << false << QByteArray() << true << QString();
         QTest::newRow("a walk that fails") << false << QByteArray("KRVO_PBSrv_AddrGroupSet_MoveFirst") << false
                                            << "KRVO_PBSrv_AddrGroupSet_MoveFirst () returned 4";
+        QTest::newRow("an Outlook check that fails")
+            << false << QByteArray("KRVO_PBSrv_IsOutlookInstalled") << false
+            << "KRVO_PBSrv_IsOutlookInstalled () returned 4";
     }
 
     void walksEndWithoutWarnings()
@@ -852,7 +856,8 @@ private slots:
             QCOMPARE(recordCount(PB_MEM_LOCAL), 1);
         }
         // Other warnings of the test's set-up (no host to notify) are no concern here.
-        const QStringList listWarnings = LogRecorder::Lines(QtWarningMsg).filter(QStringLiteral("Set_Move"));
+        const QStringList listWarnings = LogRecorder::Lines(QtWarningMsg)
+                                             .filter(QRegularExpression(QStringLiteral("Set_Move|IsOutlookInstalled")));
         if (warning.isEmpty())
             QCOMPARE(listWarnings, QStringList{});
         else
