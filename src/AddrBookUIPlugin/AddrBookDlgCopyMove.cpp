@@ -130,10 +130,10 @@ void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
         const QList<QTableWidgetSelectionRange> listRanges = m_ptableContacts->selectedRanges();
         for (auto it = listRanges.crbegin(); it != listRanges.crend(); ++it) {
             for (int iRow = it->topRow(); iRow <= it->bottomRow(); ++iRow) {
-                AddrBookRecord record;
-                getContactInfoFromSDK(m_ptableContacts->item(iRow, 0), record);
-                bConverted = moveOrCopyContactBetweenType(listRecords, record.m_iID, listSourceIds,
-                                                          listDestinationIds)
+                // The conversion reads the contact's values itself.
+                const TableRowData* pData = GetTableRowData(m_ptableContacts->item(iRow, 0));
+                bConverted = moveOrCopyContactBetweenType(listRecords, pData ? pData->iRecordId : -1,
+                                                          listSourceIds, listDestinationIds)
                              || bConverted;
             }
         }

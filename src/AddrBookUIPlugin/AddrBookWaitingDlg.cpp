@@ -190,6 +190,7 @@ void AddrBookWaitingDlg::ShowAnimation(QString strText, int iTotal)
 
     m_iStep = 0;
     m_iTotal = iTotal;
+    m_pProgressBar->setUpdatesEnabled(true);
     m_pProgressBar->setValue(0);
     m_pProgressBar->setMinimum(0);
     m_pProgressBar->setMaximum(iTotal);
@@ -215,6 +216,8 @@ void AddrBookWaitingDlg::UpDateLabel(int iDone, int iTotal)
     // label's own update shows the counter at the next paint in between.
     const bool bFirstOrLast = iDone == 0 || iDone == iTotal || !m_timerRepaint.isValid();
     if (bFirstOrLast || m_timerRepaint.elapsed() >= kRepaintIntervalMs) {
+        if (m_pProgressBar)
+            m_pProgressBar->setUpdatesEnabled(true);
         m_pDialog->repaint();
         m_timerRepaint.start();
     }
@@ -239,8 +242,12 @@ void AddrBookWaitingDlg::UpDateProgress(int iDone, int iTotal)
 void AddrBookWaitingDlg::UpdateProgressBar()
 {
     ADDRBOOK_LOG_SCOPE();
-    if (m_pProgressBar)
+    if (m_pProgressBar) {
+        // Painting the bar costs more than a batch record: a new value waits for the dialog's
+        // timed repaint (UpDateLabel) instead of painting the bar for nearly every record.
+        m_pProgressBar->setUpdatesEnabled(false);
         m_pProgressBar->setValue(m_iStep);
+    }
     if (m_iTotal <= m_iStep && m_pMessageLabel) {
         m_pMessageLabel->setText(QString());
         logStep(__func__, "Called");
