@@ -290,6 +290,30 @@ std::vector<std::vector<std::u16string>> readValues(int iMemory, const std::vect
     return listRows;
 }
 
+// The values of the keys of the memory's records with the ids, each record read by its id.
+std::vector<std::vector<std::u16string>> readValuesById(int iMemory, const std::vector<int>& listIds,
+                                                        const std::vector<std::string>& listKeys)
+{
+    std::vector<std::vector<std::u16string>> listRows;
+    KRVO_PBSrv_BeginTransaction(iMemory);
+    for (int iId : listIds) {
+        KRVO_HANDLE hRecord = nullptr;
+        if (KRVO_PBSrv_GetAddrRecord(iId, iMemory, &hRecord) != KRVO_OK)
+            continue;
+        std::vector<std::u16string> listValues;
+        for (const std::string& strKey : listKeys) {
+            char16_t* pszValue = nullptr;
+            KRVO_PBSrv_AddrRecord_GetValue(hRecord, strKey.c_str(), &pszValue);
+            listValues.emplace_back(pszValue ? pszValue : u"");
+            delete[] pszValue;
+        }
+        KRVO_PBSrv_AddrRecord_Release(hRecord);
+        listRows.push_back(std::move(listValues));
+    }
+    KRVO_PBSrv_EndTransaction(iMemory);
+    return listRows;
+}
+
 // The picker's floor: the raw reads of every memory and group, then one fill of a plain tree
 // with the nodes of treeNodes.
 double pickerFloorMs(const QTreeWidget& treeNodes)
@@ -639,10 +663,12 @@ int rowDelete()
         return [&listIds](int i) { KRVO_PBSrv_DelAddrRec(listIds[size_t(i)], PB_MEM_LOCAL); };
     };
     for (int r = 0; r < REPEATS && iLeft == 0; ++r) {
+        // Both floors: each record deleted, Local read again.
+        const auto fnReread = []() { return timeMs([]() { rawWalk(PB_MEM_LOCAL); }); };
         const std::vector<int> listWorkerIds = fillMemory(PB_MEM_LOCAL, kCount);
-        runs.listWorker.push_back(bareBatchMs(PB_MEM_LOCAL, kCount, fnDelete(listWorkerIds)));
+        runs.listWorker.push_back(bareBatchMs(PB_MEM_LOCAL, kCount, fnDelete(listWorkerIds)) + fnReread());
         const std::vector<int> listSdkIds = fillMemory(PB_MEM_LOCAL, kCount);
-        runs.listSdk.push_back(sdkAloneMs(PB_MEM_LOCAL, kCount, fnDelete(listSdkIds)));
+        runs.listSdk.push_back(sdkAloneMs(PB_MEM_LOCAL, kCount, fnDelete(listSdkIds)) + fnReread());
         fillMemory(PB_MEM_LOCAL, kCount);
         bench.FillLocalMs();
         runs.listWindow.push_back(bench.DeleteAllShownMs());
@@ -704,13 +730,14 @@ int rowImport(const QString& strFolder)
     std::vector<double> listStall;
     int iStored = kCount;
     for (int r = 0; r < REPEATS && iStored == kCount; ++r) {
-        // Both floors: the SDK's parse of the file, then each record added.
+        // Both floors: the SDK's parse of the file, each record added, Local read again.
         std::vector<std::vector<std::u16string>> listRows;
         const double dParse = timeMs([&]() { listRows = parseImportFile(strPath, listKeys); });
         const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
-        runs.listWorker.push_back(dParse + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd));
+        const auto fnReread = []() { return timeMs([]() { rawWalk(PB_MEM_LOCAL); }); };
+        runs.listWorker.push_back(dParse + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
         deleteAll(PB_MEM_LOCAL);
-        runs.listSdk.push_back(dParse + sdkAloneMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd));
+        runs.listSdk.push_back(dParse + sdkAloneMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
         deleteAll(PB_MEM_LOCAL);
 
         bench.FillLocalMs();
@@ -738,6 +765,7 @@ int rowCopy()
     // Every Local field is set, the SIM's values going to the fields of the same keys, as the
     // window's copy does.
     const std::vector<std::string> listKeys = profileKeys(PB_MEM_LOCAL);
+    const std::vector<int> listSimIds = storedIds(PB_MEM_SIM);
 
     AddrBookBench bench;
     if (!bench.BuildWindow())
@@ -745,13 +773,15 @@ int rowCopy()
     BatchRuns runs;
     int iCopied = 0;
     for (int r = 0; r < REPEATS; ++r) {
-        // Both floors: the raw read of the SIM's records, then each one added to Local.
+        // Both floors: each selected SIM record read by its id, each one added to Local, the
+        // SIM node read again.
         std::vector<std::vector<std::u16string>> listRows;
-        const double dRead = timeMs([&]() { listRows = readValues(PB_MEM_SIM, listKeys); });
+        const double dRead = timeMs([&]() { listRows = readValuesById(PB_MEM_SIM, listSimIds, listKeys); });
         const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
-        runs.listWorker.push_back(dRead + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd));
+        const auto fnReread = []() { return timeMs([]() { rawWalk(PB_MEM_SIM); }); };
+        runs.listWorker.push_back(dRead + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
         deleteAll(PB_MEM_LOCAL);
-        runs.listSdk.push_back(dRead + sdkAloneMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd));
+        runs.listSdk.push_back(dRead + sdkAloneMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
         deleteAll(PB_MEM_LOCAL);
 
         bench.ShowSim();
