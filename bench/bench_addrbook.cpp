@@ -46,6 +46,9 @@
 #include "AddrBookThread.h"
 #include "AddrBookUIService.h"
 #include "CommonUtils.h"
+#include "HostInterfaceIds.h"
+#include "INotifyService.h"
+#include "Startup.h"
 #include "krvo_sdk.h"
 #include "krvo_sim_control.h"
 
@@ -353,6 +356,22 @@ void addValues(int iMemory, const std::vector<std::string>& listKeys, const std:
     KRVO_PBSrv_AddAddrRec(hRecord, &iId);
     KRVO_PBSrv_AddrRecord_Release(hRecord);
 }
+
+// Stands in for the host's notify service, which takes the window's messages: without one
+// the window warns for every number it announces, which the host never does.
+class BenchNotifyService : public QObject, public INotifyService
+{
+    Q_OBJECT
+    Q_INTERFACES(INotifyService)
+
+public:
+    void Release() override {}
+    int GetLastError() override { return 0; }
+    bool AddListener(INotify*) override { return true; }
+    bool RemoveListener(INotify*) override { return true; }
+    void Broadcast(unsigned int, unsigned int, unsigned int) override {}
+    void Push(unsigned int, unsigned int, unsigned int) override {}
+};
 
 // Records the largest gap between the ticks of a timer on the GUI thread while it runs.
 class StallMeter
@@ -885,6 +904,9 @@ int runRow(const QString& strRow)
     QTemporaryDir dir;
     if (!AddrBookBenchSupport::useDataFolder(dir))
         return 1;
+    BenchNotifyService notifyService;
+    Startup::DefaultPluginContainer()->RegisterPlugin(QString::fromLatin1(HostPluginId::NotifyService),
+                                                      &notifyService, HostPluginFlags::NotifyService);
     if (strRow.startsWith(QLatin1String("fill-")))
         return rowFill(strRow.mid(5).toInt());
     if (strRow == QLatin1String("logging"))

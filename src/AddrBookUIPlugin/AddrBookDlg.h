@@ -138,7 +138,6 @@ public:
                                    _KRVO_EN_PHONEBOOK_MEMORY enType);
     void sendNotifyToSMS(int iRecordId, unsigned int uiId);
     void LaunchAddrBookUIPlugin();
-    bool isPhoneField(_KRVO_EN_PHONEBOOK_MEMORY enType, const QString& strCaptionId);
 
     // Tree (nodes, captions, selection)
     void addTreeNode(QTreeWidgetItem** ppitem, _KRVO_EN_PHONEBOOK_MEMORY enType);

@@ -211,11 +211,14 @@ void AddrBookWaitingDlg::UpDateLabel(int iDone, int iTotal)
     const QString strCounter = iTotal != 0
         ? QString::number(iDone) + QLatin1Char('/') + QString::number(iTotal)
         : QString();
+    // Painting the counter and the bar for every record of a batch would cost more than the
+    // record: a new counter or value is painted with the dialog's repaint, at most every
+    // kRepaintIntervalMs.
+    m_pCounterLabel->setUpdatesEnabled(false);
     m_pCounterLabel->setText(strCounter);
-    // Painting at once for every record of a batch would cost more than the record; the
-    // label's own update shows the counter at the next paint in between.
     const bool bFirstOrLast = iDone == 0 || iDone == iTotal || !m_timerRepaint.isValid();
     if (bFirstOrLast || m_timerRepaint.elapsed() >= kRepaintIntervalMs) {
+        m_pCounterLabel->setUpdatesEnabled(true);
         if (m_pProgressBar)
             m_pProgressBar->setUpdatesEnabled(true);
         m_pDialog->repaint();
@@ -243,8 +246,7 @@ void AddrBookWaitingDlg::UpdateProgressBar()
 {
     ADDRBOOK_LOG_SCOPE();
     if (m_pProgressBar) {
-        // Painting the bar costs more than a batch record: a new value waits for the dialog's
-        // timed repaint (UpDateLabel) instead of painting the bar for nearly every record.
+        // Painted with the dialog's timed repaint (UpDateLabel).
         m_pProgressBar->setUpdatesEnabled(false);
         m_pProgressBar->setValue(m_iStep);
     }
