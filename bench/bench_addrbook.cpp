@@ -673,6 +673,7 @@ int rowSearch()
 int rowDelete()
 {
     constexpr int kCount = 5000;
+    const std::vector<std::string> listKeys = profileKeys(PB_MEM_LOCAL);
     AddrBookBench bench;
     if (!bench.BuildWindow())
         return 1;
@@ -682,12 +683,18 @@ int rowDelete()
         return [&listIds](int i) { KRVO_PBSrv_DelAddrRec(listIds[size_t(i)], PB_MEM_LOCAL); };
     };
     for (int r = 0; r < REPEATS && iLeft == 0; ++r) {
-        // Both floors: each record deleted, Local read again.
+        // Both floors: each selected record read by its id (the window announces its numbers),
+        // each one deleted, Local read again.
+        const auto fnRead = [&listKeys](const std::vector<int>& listIds) {
+            return timeMs([&]() { readValuesById(PB_MEM_LOCAL, listIds, listKeys); });
+        };
         const auto fnReread = []() { return timeMs([]() { rawWalk(PB_MEM_LOCAL); }); };
         const std::vector<int> listWorkerIds = fillMemory(PB_MEM_LOCAL, kCount);
-        runs.listWorker.push_back(bareBatchMs(PB_MEM_LOCAL, kCount, fnDelete(listWorkerIds)) + fnReread());
+        runs.listWorker.push_back(fnRead(listWorkerIds) + bareBatchMs(PB_MEM_LOCAL, kCount, fnDelete(listWorkerIds))
+                                  + fnReread());
         const std::vector<int> listSdkIds = fillMemory(PB_MEM_LOCAL, kCount);
-        runs.listSdk.push_back(sdkAloneMs(PB_MEM_LOCAL, kCount, fnDelete(listSdkIds)) + fnReread());
+        runs.listSdk.push_back(fnRead(listSdkIds) + sdkAloneMs(PB_MEM_LOCAL, kCount, fnDelete(listSdkIds))
+                               + fnReread());
         fillMemory(PB_MEM_LOCAL, kCount);
         bench.FillLocalMs();
         runs.listWindow.push_back(bench.DeleteAllShownMs());
@@ -976,13 +983,13 @@ int runTable(const QString& strProgram)
         {"logging", "", "table fill, 10,000, host's default logging", "same fill, logging off", "<= 1.1", 1.1},
         {"fill-50000", "", "table fill, 50,000", "raw SDK walk", "<= 2.0", 2.0},
         {"search", "", "search keystroke dropping 8,889 of 10,000", "one pass over the rows", "<= 30 ms", -30},
-        {"delete", "", "delete 5,000 Local contacts", "bare worker + raw SDK deletes", "<= 1.2", 1.2},
-        {"delete", "sdk", "  the same, for reference", "raw SDK deletes alone", "-", 0},
+        {"delete", "", "delete 5,000 Local contacts", "bare worker + raw SDK reads and deletes", "<= 1.2", 1.2},
+        {"delete", "sdk", "  the same, for reference", "raw SDK reads and deletes alone", "-", 0},
         {"import", "", "import a 20,000-row CSV into Local", "bare worker + raw SDK adds + parse", "<= 1.2", 1.2},
         {"import", "sdk", "  the same, for reference", "raw SDK adds alone + parse", "-", 0},
         {"import", "stall", "  GUI thread's longest stall during the import", "timer interval", "<= 100 ms", -100},
-        {"copy", "", "copy 250 SIM contacts to Local", "bare worker + raw SDK read and adds", "<= 1.2", 1.2},
-        {"copy", "sdk", "  the same, for reference", "raw SDK read and adds alone", "-", 0},
+        {"copy", "", "copy 250 SIM contacts to Local", "bare worker + raw SDK reads and adds", "<= 1.2", 1.2},
+        {"copy", "sdk", "  the same, for reference", "raw SDK reads and adds alone", "-", 0},
         {"sdk-add", "", "SDK adds 19,001-20,000 into Local", "SDK adds 1-1,000", "<= 1.3", 1.3},
         {"picker", "", "picker open (6,000 Local/20 groups, 250 SIM, 500 card)", "raw SDK reads + plain tree fill", "<= 2.5", 2.5},
     };
