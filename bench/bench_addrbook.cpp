@@ -18,6 +18,7 @@
 // Each row repeats its operation and its floor REPEATS times in turn in the same process;
 // its ratio is the median of the runs' ratios, its times the medians of the runs' times.
 // Every process runs with the host's default logging, its stderr thrown away.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -75,18 +76,22 @@ double medianRatio(const std::vector<double>& listMs, const std::vector<double>&
     return median(listRatios);
 }
 
-// Runs the event loop until done() holds (checked every millisecond).
+// Runs the event loop until done() holds: checked whenever the loop has handled what came
+// in, and every millisecond.
 void spinUntil(const std::function<bool()>& done)
 {
     if (done())
         return;
     QEventLoop loop;
-    QTimer timerCheck;
-    timerCheck.setInterval(1);
-    QObject::connect(&timerCheck, &QTimer::timeout, &loop, [&]() {
+    const auto fnCheck = [&]() {
         if (done())
             loop.quit();
-    });
+    };
+    QTimer timerCheck;
+    timerCheck.setInterval(1);
+    QObject::connect(&timerCheck, &QTimer::timeout, &loop, fnCheck);
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     fnCheck);
     timerCheck.start();
     loop.exec();
 }
@@ -221,6 +226,8 @@ private:
 double bareBatchMs(int iMemory, int iCount, std::function<void(int)> fnRecordWork)
 {
     BareBatchWorker worker(iMemory, iCount, std::move(fnRecordWork));
+    // Its end reaches the GUI thread as the plug-in's worker's does.
+    QObject::connect(&worker, &QThread::finished, &worker, []() {});
     return timeMs([&]() {
         worker.start();
         spinUntil([&]() { return worker.isFinished(); });
@@ -315,6 +322,22 @@ std::vector<std::vector<std::u16string>> readValuesById(int iMemory, const std::
     }
     KRVO_PBSrv_EndTransaction(iMemory);
     return listRows;
+}
+
+// The SDK reads that end a batch in the window: the shown memory read again for the table and
+// every memory's record list for the tree's counts.
+double endOfRunReadsMs(int iShownMemory)
+{
+    return timeMs([&]() {
+        rawWalk(iShownMemory);
+        for (int iMemory : {PB_MEM_LOCAL, PB_MEM_SIM, PB_MEM_ME}) {
+            KRVO_HANDLE hSet = nullptr;
+            int iCount = 0;
+            if (KRVO_PBSrv_GetAddrRecList(iMemory, &hSet) == KRVO_OK)
+                KRVO_PBSrv_AddrRecordSet_GetAddrRecordCount(hSet, &iCount);
+            KRVO_PBSrv_AddrRecordSet_Release(hSet);
+        }
+    });
 }
 
 // The picker's floor: the raw reads of every memory and group, then one fill of a plain tree
@@ -684,11 +707,11 @@ int rowDelete()
     };
     for (int r = 0; r < REPEATS && iLeft == 0; ++r) {
         // Both floors: each selected record read by its id (the window announces its numbers),
-        // each one deleted, Local read again.
+        // each one deleted, the reads that end the run.
         const auto fnRead = [&listKeys](const std::vector<int>& listIds) {
             return timeMs([&]() { readValuesById(PB_MEM_LOCAL, listIds, listKeys); });
         };
-        const auto fnReread = []() { return timeMs([]() { rawWalk(PB_MEM_LOCAL); }); };
+        const auto fnReread = []() { return endOfRunReadsMs(PB_MEM_LOCAL); };
         const std::vector<int> listWorkerIds = fillMemory(PB_MEM_LOCAL, kCount);
         runs.listWorker.push_back(fnRead(listWorkerIds) + bareBatchMs(PB_MEM_LOCAL, kCount, fnDelete(listWorkerIds))
                                   + fnReread());
@@ -756,11 +779,11 @@ int rowImport(const QString& strFolder)
     std::vector<double> listStall;
     int iStored = kCount;
     for (int r = 0; r < REPEATS && iStored == kCount; ++r) {
-        // Both floors: the SDK's parse of the file, each record added, Local read again.
+        // Both floors: the SDK's parse of the file, each record added, the reads that end the run.
         std::vector<std::vector<std::u16string>> listRows;
         const double dParse = timeMs([&]() { listRows = parseImportFile(strPath, listKeys); });
         const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
-        const auto fnReread = []() { return timeMs([]() { rawWalk(PB_MEM_LOCAL); }); };
+        const auto fnReread = []() { return endOfRunReadsMs(PB_MEM_LOCAL); };
         runs.listWorker.push_back(dParse + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
         deleteAll(PB_MEM_LOCAL);
         runs.listSdk.push_back(dParse + sdkAloneMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
@@ -800,11 +823,11 @@ int rowCopy()
     int iCopied = 0;
     for (int r = 0; r < REPEATS; ++r) {
         // Both floors: each selected SIM record read by its id, each one added to Local, the
-        // SIM node read again.
+        // reads that end the run.
         std::vector<std::vector<std::u16string>> listRows;
         const double dRead = timeMs([&]() { listRows = readValuesById(PB_MEM_SIM, listSimIds, listKeys); });
         const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
-        const auto fnReread = []() { return timeMs([]() { rawWalk(PB_MEM_SIM); }); };
+        const auto fnReread = []() { return endOfRunReadsMs(PB_MEM_SIM); };
         runs.listWorker.push_back(dRead + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
         deleteAll(PB_MEM_LOCAL);
         runs.listSdk.push_back(dRead + sdkAloneMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
