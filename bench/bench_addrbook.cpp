@@ -808,6 +808,8 @@ int rowImport(const QString& strFolder)
 int rowCopy()
 {
     constexpr int kCount = 250;
+    // A run takes some 30 ms: more of them steady the median.
+    constexpr int kRuns = 3 * REPEATS;
     deleteAll(PB_MEM_SIM);
     fillMemory(PB_MEM_SIM, kCount, "Sim ");
     KRVO_Sim_SetCapacity(PB_MEM_LOCAL, 30000);
@@ -821,7 +823,7 @@ int rowCopy()
         return 1;
     BatchRuns runs;
     int iCopied = 0;
-    for (int r = 0; r < REPEATS; ++r) {
+    for (int r = 0; r < kRuns; ++r) {
         // Both floors: each selected SIM record read by its id, each one added to Local, the
         // reads that end the run.
         std::vector<std::vector<std::u16string>> listRows;
