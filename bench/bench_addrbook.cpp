@@ -8,7 +8,7 @@
 // fill with the address book's debug lines switched off; a search keystroke that drops
 // 8,889 of 10,000 rows against one pass over the rows; deleting 5,000 Local contacts,
 // importing a 20,000-row CSV file and copying 250 SIM contacts to Local against a bare
-// worker doing the same per-record emit and wait with the raw SDK work, and for reference
+// worker doing the same SDK calls with the same per-record emit and wait, and for reference
 // against the same SDK calls alone; the GUI thread's longest stall during the import; the
 // SDK's cost per add for the last 1,000 of 20,000 records against the first 1,000; opening
 // the picker on 5,000 Local contacts in 20 groups, 1,000 ungrouped, 250 SIM and 500 card
