@@ -6,20 +6,28 @@
 // Rows: the table fill at 1,000, 10,000 and 50,000 Local contacts against the raw SDK walk
 // of the same records; the fill at 10,000 with the host's default logging against the same
 // fill with the address book's debug lines switched off; a search keystroke that drops
-// 8,889 of 10,000 rows against one pass over the rows; deleting 5,000 Local contacts and
-// importing a 20,000-row CSV file against a bare worker doing the same per-record emit, wait
-// and 500-microsecond pause with the raw SDK work; opening the picker on 5,000 Local contacts
-// in 20 groups, 1,000 ungrouped, 250 SIM and 500 card contacts against the raw SDK reads and
-// one plain QTreeWidget fill of the same nodes; reading an 8000 x 6000 JPEG for the photo
-// editor against the image reader decoding it at the same reduced size, with the row's peak
-// memory; the peak memory with 10,000 contacts shown.
+// 8,889 of 10,000 rows against one pass over the rows; deleting 5,000 Local contacts,
+// importing a 20,000-row CSV file and copying 250 SIM contacts to Local against a bare
+// worker doing the same SDK calls with the same per-record emit and wait, and for reference
+// against the same SDK calls alone; the GUI thread's longest stall during the import; the
+// SDK's cost per add for the last 1,000 of 20,000 records against the first 1,000; opening
+// the picker on 5,000 Local contacts in 20 groups, 1,000 ungrouped, 250 SIM and 500 card
+// contacts against the raw SDK reads and one plain QTreeWidget fill of the same nodes;
+// reading an 8000 x 6000 JPEG for the photo editor against the image reader decoding it at
+// the same reduced size, with the row's peak memory; the peak memory with 10,000 contacts
+// shown.
+//
+// Each row repeats its operation and its floor REPEATS times in turn in the same process;
+// its ratio is the median of the runs' ratios, its times the medians of the runs' times.
 // Every process runs with the host's default logging, its stderr thrown away.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QFile>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QProcess>
@@ -44,6 +52,9 @@
 #include "AddrBookThread.h"
 #include "AddrBookUIService.h"
 #include "CommonUtils.h"
+#include "HostInterfaceIds.h"
+#include "INotifyService.h"
+#include "Startup.h"
 #include "krvo_sdk.h"
 #include "krvo_sim_control.h"
 
@@ -59,18 +70,33 @@ std::u16string utf16(const std::string& strText)
     return std::u16string(strText.begin(), strText.end());
 }
 
-// Runs the event loop until done() holds (checked every millisecond).
+// The median of the runs' ratios of the operation's time to the floor's.
+double medianRatio(const std::vector<double>& listMs, const std::vector<double>& listFloorMs)
+{
+    std::vector<double> listRatios;
+    for (size_t i = 0; i < listMs.size() && i < listFloorMs.size(); ++i) {
+        if (listFloorMs[i] > 0)
+            listRatios.push_back(listMs[i] / listFloorMs[i]);
+    }
+    return median(listRatios);
+}
+
+// Runs the event loop until done() holds: checked whenever the loop has handled what came
+// in, and every millisecond.
 void spinUntil(const std::function<bool()>& done)
 {
     if (done())
         return;
     QEventLoop loop;
-    QTimer timerCheck;
-    timerCheck.setInterval(1);
-    QObject::connect(&timerCheck, &QTimer::timeout, &loop, [&]() {
+    const auto fnCheck = [&]() {
         if (done())
             loop.quit();
-    });
+    };
+    QTimer timerCheck;
+    timerCheck.setInterval(1);
+    QObject::connect(&timerCheck, &QTimer::timeout, &loop, fnCheck);
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     fnCheck);
     timerCheck.start();
     loop.exec();
 }
@@ -149,9 +175,9 @@ int rawWalk(int iMemory)
 
 // ---- The bare worker of the batch floors -------------------------------------------------
 
-// Does each record's SDK work on its own thread, emits a queued signal, waits until the GUI
-// thread has answered and pauses 500 microseconds, renewing its transaction every 200 records,
-// as the plug-in's batch worker is told to.
+// Does each record's SDK work on its own thread, emits a queued signal and waits until the
+// GUI thread has answered, renewing its transaction every 200 records, as the plug-in's batch
+// worker does.
 class BareBatchWorker : public QThread
 {
     Q_OBJECT
@@ -181,7 +207,6 @@ protected:
             m_bAnswered = false;
             emit recordDone(i);
             m_condition.wait(lock, [this]() { return m_bAnswered; });
-            QThread::usleep(500);
         }
         KRVO_PBSrv_EndTransaction(m_iMemory);
     }
@@ -206,12 +231,210 @@ private:
 double bareBatchMs(int iMemory, int iCount, std::function<void(int)> fnRecordWork)
 {
     BareBatchWorker worker(iMemory, iCount, std::move(fnRecordWork));
+    // Its end reaches the GUI thread as the plug-in's worker's does.
+    QObject::connect(&worker, &QThread::finished, &worker, []() {});
     return timeMs([&]() {
         worker.start();
         spinUntil([&]() { return worker.isFinished(); });
         worker.wait();
     });
 }
+
+// The same SDK work alone: on the calling thread, in transactions of 200 records.
+double sdkAloneMs(int iMemory, int iCount, const std::function<void(int)>& fnRecordWork)
+{
+    return timeMs([&]() {
+        KRVO_PBSrv_BeginTransaction(iMemory);
+        for (int i = 0; i < iCount; ++i) {
+            if (i % 200 == 0) {
+                KRVO_PBSrv_EndTransaction(iMemory);
+                KRVO_PBSrv_BeginTransaction(iMemory);
+            }
+            fnRecordWork(i);
+        }
+        KRVO_PBSrv_EndTransaction(iMemory);
+    });
+}
+
+std::vector<int> storedIds(int iMemory)
+{
+    std::vector<int> listIds;
+    KRVO_HANDLE hSet = nullptr;
+    KRVO_PBSrv_BeginTransaction(iMemory);
+    if (KRVO_PBSrv_GetAddrRecList(iMemory, &hSet) == KRVO_OK && KRVO_PBSrv_AddrRecordSet_MoveFirst(hSet) == KRVO_OK) {
+        do {
+            int iId = 0;
+            KRVO_PBSrv_AddrRecordSet_GetID(hSet, &iId);
+            listIds.push_back(iId);
+        } while (KRVO_PBSrv_AddrRecordSet_MoveNext(hSet) == KRVO_OK);
+    }
+    KRVO_PBSrv_AddrRecordSet_Release(hSet);
+    KRVO_PBSrv_EndTransaction(iMemory);
+    return listIds;
+}
+
+void deleteAll(int iMemory)
+{
+    const std::vector<int> listIds = storedIds(iMemory);
+    KRVO_PBSrv_BeginTransaction(iMemory);
+    for (int iId : listIds)
+        KRVO_PBSrv_DelAddrRec(iId, iMemory);
+    KRVO_PBSrv_EndTransaction(iMemory);
+}
+
+// The values of the keys of every record of the memory, in id order.
+std::vector<std::vector<std::u16string>> readValues(int iMemory, const std::vector<std::string>& listKeys)
+{
+    std::vector<std::vector<std::u16string>> listRows;
+    KRVO_HANDLE hSet = nullptr;
+    KRVO_PBSrv_BeginTransaction(iMemory);
+    if (KRVO_PBSrv_GetAddrRecList(iMemory, &hSet) == KRVO_OK && KRVO_PBSrv_AddrRecordSet_MoveFirst(hSet) == KRVO_OK) {
+        do {
+            std::vector<std::u16string> listValues;
+            for (const std::string& strKey : listKeys) {
+                char16_t* pszValue = nullptr;
+                KRVO_PBSrv_AddrRecordSet_GetValue(hSet, strKey.c_str(), &pszValue);
+                listValues.emplace_back(pszValue ? pszValue : u"");
+                delete[] pszValue;
+            }
+            listRows.push_back(std::move(listValues));
+        } while (KRVO_PBSrv_AddrRecordSet_MoveNext(hSet) == KRVO_OK);
+    }
+    KRVO_PBSrv_AddrRecordSet_Release(hSet);
+    KRVO_PBSrv_EndTransaction(iMemory);
+    return listRows;
+}
+
+// The values of the keys of the memory's records with the ids, each record read by its id.
+std::vector<std::vector<std::u16string>> readValuesById(int iMemory, const std::vector<int>& listIds,
+                                                        const std::vector<std::string>& listKeys)
+{
+    std::vector<std::vector<std::u16string>> listRows;
+    KRVO_PBSrv_BeginTransaction(iMemory);
+    for (int iId : listIds) {
+        KRVO_HANDLE hRecord = nullptr;
+        if (KRVO_PBSrv_GetAddrRecord(iId, iMemory, &hRecord) != KRVO_OK)
+            continue;
+        std::vector<std::u16string> listValues;
+        for (const std::string& strKey : listKeys) {
+            char16_t* pszValue = nullptr;
+            KRVO_PBSrv_AddrRecord_GetValue(hRecord, strKey.c_str(), &pszValue);
+            listValues.emplace_back(pszValue ? pszValue : u"");
+            delete[] pszValue;
+        }
+        KRVO_PBSrv_AddrRecord_Release(hRecord);
+        listRows.push_back(std::move(listValues));
+    }
+    KRVO_PBSrv_EndTransaction(iMemory);
+    return listRows;
+}
+
+// The SDK reads that end a batch in the window: the shown memory read again for the table and
+// every memory's record list for the tree's counts.
+double endOfRunReadsMs(int iShownMemory)
+{
+    return timeMs([&]() {
+        rawWalk(iShownMemory);
+        for (int iMemory : {PB_MEM_LOCAL, PB_MEM_SIM, PB_MEM_ME}) {
+            KRVO_HANDLE hSet = nullptr;
+            int iCount = 0;
+            if (KRVO_PBSrv_GetAddrRecList(iMemory, &hSet) == KRVO_OK)
+                KRVO_PBSrv_AddrRecordSet_GetAddrRecordCount(hSet, &iCount);
+            KRVO_PBSrv_AddrRecordSet_Release(hSet);
+        }
+    });
+}
+
+// The picker's floor: the raw reads of every memory and group, then one fill of a plain tree
+// with the nodes of treeNodes.
+double pickerFloorMs(const QTreeWidget& treeNodes)
+{
+    const double dReads = timeMs([&]() {
+        for (int iMemory : {PB_MEM_LOCAL, PB_MEM_SIM, PB_MEM_ME})
+            rawWalk(iMemory);
+        KRVO_HANDLE hGroups = nullptr;
+        if (KRVO_PBSrv_GetGroupList(PB_MEM_LOCAL, &hGroups) == KRVO_OK
+            && KRVO_PBSrv_AddrGroupSet_MoveFirst(hGroups) == KRVO_OK) {
+            do {
+                int iId = 0;
+                KRVO_PBSrv_AddrGroupSet_GetID(hGroups, &iId);
+                int iCount = 0;
+                int* piIds = nullptr;
+                KRVO_PBSrv_AddrGroupSet_GetAddrInGroupByID(hGroups, iId, &iCount, &piIds);
+            } while (KRVO_PBSrv_AddrGroupSet_MoveNext(hGroups) == KRVO_OK);
+        }
+        KRVO_PBSrv_AddrGroupSet_Release(hGroups);
+    });
+    QTreeWidget tree;
+    const double dFill = timeMs([&]() {
+        for (int t = 0; t < treeNodes.topLevelItemCount(); ++t)
+            tree.addTopLevelItem(treeNodes.topLevelItem(t)->clone());
+    });
+    return dReads + dFill;
+}
+
+// A record of the memory with the values of the keys, added through the raw SDK.
+void addValues(int iMemory, const std::vector<std::string>& listKeys, const std::vector<std::u16string>& listValues)
+{
+    KRVO_HANDLE hRecord = nullptr;
+    KRVO_PBSrv_CreateAddrRecord(iMemory, &hRecord);
+    for (size_t f = 0; f < listKeys.size() && f < listValues.size(); ++f)
+        KRVO_PBSrv_AddrRecord_SetValue(hRecord, listKeys[f].c_str(), listValues[f].c_str());
+    int iId = -1;
+    KRVO_PBSrv_AddAddrRec(hRecord, &iId);
+    KRVO_PBSrv_AddrRecord_Release(hRecord);
+}
+
+// Stands in for the host's notify service, which takes the window's messages: without one
+// the window warns for every number it announces, which the host never does.
+class BenchNotifyService : public QObject, public INotifyService
+{
+    Q_OBJECT
+    Q_INTERFACES(INotifyService)
+
+public:
+    void Release() override {}
+    int GetLastError() override { return 0; }
+    bool AddListener(INotify*) override { return true; }
+    bool RemoveListener(INotify*) override { return true; }
+    void Broadcast(unsigned int, unsigned int, unsigned int) override {}
+    void Push(unsigned int, unsigned int, unsigned int) override {}
+};
+
+// Records the largest gap between the ticks of a timer on the GUI thread while it runs.
+class StallMeter
+{
+public:
+    static constexpr int TICK_MS = 5;
+
+    StallMeter()
+    {
+        m_timer.setInterval(TICK_MS);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            m_dLongestMs = std::max(m_dLongestMs, m_clock.nsecsElapsed() / 1e6);
+            m_clock.restart();
+        });
+    }
+
+    void Start()
+    {
+        m_dLongestMs = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+
+    // The longest gap since Start(), the last one (up to now) included.
+    double Stop()
+    {
+        m_timer.stop();
+        return std::max(m_dLongestMs, m_clock.nsecsElapsed() / 1e6);
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_dLongestMs = 0;
+};
 
 } // namespace
 
@@ -258,13 +481,17 @@ public:
         WaitForFill();
     }
 
-    double FillLocalMs()
+    double FillLocalMs() { return FillMs(m_pWindow->GetLocalRoot()); }
+
+    double FillMs(QTreeWidgetItem* pnode)
     {
         return timeMs([&]() {
-            m_pWindow->UpdateTableRecords(m_pWindow->GetLocalRoot());
+            m_pWindow->UpdateTableRecords(pnode);
             WaitForFill();
         });
     }
+
+    void ShowSim() { FillMs(m_pWindow->GetSimRoot()); }
 
     int Rows() const { return m_pWindow->m_ptableContacts->rowCount(); }
 
@@ -294,6 +521,12 @@ public:
         return timeMs([&]() { m_pWindow->OnTextEdited(strAfter); });
     }
 
+    void ClearSearch()
+    {
+        m_pWindow->OnTextEdited(QString());
+        WaitForFill();
+    }
+
     double DeleteAllShownMs()
     {
         m_pWindow->m_ptableContacts->selectAll();
@@ -303,7 +536,17 @@ public:
         });
     }
 
-    double ImportMs(const QString& strPath)
+    double CopyAllShownToLocalMs()
+    {
+        m_pWindow->m_ptableContacts->selectAll();
+        return timeMs([&]() {
+            m_pWindow->OnClickCopyToLocal();
+            WaitForBatch();
+        });
+    }
+
+    // The import's time; dStallMs gets the GUI thread's longest stall during it.
+    double ImportMs(const QString& strPath, double& dStallMs)
     {
         m_pWindow->m_fnFileDialogHook = [strPath](bool) { return strPath; };
         QTimer timerMapping;
@@ -315,10 +558,14 @@ public:
             }
         });
         timerMapping.start();
-        return timeMs([&]() {
+        StallMeter stall;
+        stall.Start();
+        const double dMs = timeMs([&]() {
             m_pWindow->OnClickImport();
             WaitForBatch();
         });
+        dStallMs = stall.Stop();
+        return dMs;
     }
 
     // Opens the picker on every memory and waits until its readers are done; the tree is
@@ -367,28 +614,43 @@ private:
 
 namespace {
 
-// What a row's process reports: the operation's time and its floor, in ms, and extras.
-void report(double dMs, double dFloorMs, const QString& strNote = QString())
+// What a row's process reports, one line per figure: its key ("" for the row's main figure),
+// the operation's time and its floor in ms, their ratio (the median of the runs' ratios) and
+// extras.
+void report(const char* pszKey, double dMs, double dFloorMs, double dRatio, const QString& strNote = QString())
 {
-    std::printf("RESULT\t%.2f\t%.2f\t%s\n", dMs, dFloorMs, qUtf8Printable(strNote));
+    std::printf("RESULT\t%s\t%.2f\t%.2f\t%.3f\t%s\n", pszKey, dMs, dFloorMs, dRatio, qUtf8Printable(strNote));
     std::fflush(stdout);
 }
+
+// The times of a batch row's runs: the window's, the bare worker's and the SDK calls alone.
+struct BatchRuns {
+    std::vector<double> listWindow;
+    std::vector<double> listWorker;
+    std::vector<double> listSdk;
+
+    void Report(const QString& strNote) const
+    {
+        report("", median(listWindow), median(listWorker), medianRatio(listWindow, listWorker), strNote);
+        report("sdk", median(listWindow), median(listSdk), medianRatio(listWindow, listSdk));
+    }
+};
 
 int rowFill(int iCount)
 {
     fillMemory(PB_MEM_LOCAL, iCount);
-    std::vector<double> listRaw;
-    int iRecords = 0;
-    for (int i = 0; i < REPEATS; ++i)
-        listRaw.push_back(timeMs([&]() { iRecords = rawWalk(PB_MEM_LOCAL); }));
     AddrBookBench bench;
     if (!bench.BuildWindow())
         return 1;
+    std::vector<double> listRaw;
     std::vector<double> listFill;
-    for (int i = 0; i < REPEATS; ++i)
+    int iRecords = 0;
+    for (int i = 0; i < REPEATS; ++i) {
+        listRaw.push_back(timeMs([&]() { iRecords = rawWalk(PB_MEM_LOCAL); }));
         listFill.push_back(bench.FillLocalMs());
+    }
     const int iRows = bench.Rows();
-    report(median(listFill), median(listRaw),
+    report("", median(listFill), median(listRaw), medianRatio(listFill, listRaw),
            QStringLiteral("%1 rows, peak %2 MB").arg(iRows).arg(peakResidentMb(), 0, 'f', 1));
     bench.DestroyWindow();
     return iRows == iCount && iRecords == iCount ? 0 : 1;
@@ -407,7 +669,7 @@ int rowFillLogging()
     std::vector<double> listOff;
     for (int i = 0; i < REPEATS; ++i)
         listOff.push_back(bench.FillLocalMs());
-    report(median(listDefault), median(listOff));
+    report("", median(listDefault), median(listOff), medianRatio(listDefault, listOff));
     bench.DestroyWindow();
     return 0;
 }
@@ -418,10 +680,20 @@ int rowSearch()
     AddrBookBench bench;
     if (!bench.BuildWindow())
         return 1;
-    const double dFloor = bench.OnePassMs(QStringLiteral("Contact 1"));
-    const double dMs = bench.KeystrokeMs(QStringLiteral("Contact "), QStringLiteral("Contact 1"));
-    const int iRows = bench.Rows();
-    report(dMs, dFloor, QStringLiteral("%1 rows dropped").arg(10000 - iRows));
+    std::vector<double> listPass;
+    std::vector<double> listKeystroke;
+    int iRows = 0;
+    for (int i = 0; i < REPEATS; ++i) {
+        bench.FillLocalMs();
+        listPass.push_back(bench.OnePassMs(QStringLiteral("Contact 1")));
+        listKeystroke.push_back(bench.KeystrokeMs(QStringLiteral("Contact "), QStringLiteral("Contact 1")));
+        iRows = bench.Rows();
+        if (iRows != 1111)
+            break;
+        bench.ClearSearch();
+    }
+    report("", median(listKeystroke), median(listPass), medianRatio(listKeystroke, listPass),
+           QStringLiteral("%1 rows dropped").arg(10000 - iRows));
     bench.DestroyWindow();
     return iRows == 1111 ? 0 : 1;
 }
@@ -429,20 +701,65 @@ int rowSearch()
 int rowDelete()
 {
     constexpr int kCount = 5000;
-    // The floor first, on records of its own.
-    const std::vector<int> listFloorIds = fillMemory(PB_MEM_LOCAL, kCount);
-    const double dFloor = bareBatchMs(PB_MEM_LOCAL, kCount, [&](int i) {
-        KRVO_PBSrv_DelAddrRec(listFloorIds[size_t(i)], PB_MEM_LOCAL);
-    });
-    fillMemory(PB_MEM_LOCAL, kCount);
+    const std::vector<std::string> listKeys = profileKeys(PB_MEM_LOCAL);
     AddrBookBench bench;
     if (!bench.BuildWindow())
         return 1;
-    const double dMs = bench.DeleteAllShownMs();
-    const int iLeft = rawWalk(PB_MEM_LOCAL);
-    report(dMs, dFloor, QStringLiteral("%1 left").arg(iLeft));
+    BatchRuns runs;
+    int iLeft = 0;
+    const auto fnDelete = [](const std::vector<int>& listIds) {
+        return [&listIds](int i) { KRVO_PBSrv_DelAddrRec(listIds[size_t(i)], PB_MEM_LOCAL); };
+    };
+    for (int r = 0; r < REPEATS && iLeft == 0; ++r) {
+        // Both floors: each selected record read by its id (the window announces its numbers),
+        // each one deleted, the reads that end the run.
+        const auto fnRead = [&listKeys](const std::vector<int>& listIds) {
+            return timeMs([&]() { readValuesById(PB_MEM_LOCAL, listIds, listKeys); });
+        };
+        const auto fnReread = []() { return endOfRunReadsMs(PB_MEM_LOCAL); };
+        const std::vector<int> listWorkerIds = fillMemory(PB_MEM_LOCAL, kCount);
+        runs.listWorker.push_back(fnRead(listWorkerIds) + bareBatchMs(PB_MEM_LOCAL, kCount, fnDelete(listWorkerIds))
+                                  + fnReread());
+        const std::vector<int> listSdkIds = fillMemory(PB_MEM_LOCAL, kCount);
+        runs.listSdk.push_back(fnRead(listSdkIds) + sdkAloneMs(PB_MEM_LOCAL, kCount, fnDelete(listSdkIds))
+                               + fnReread());
+        fillMemory(PB_MEM_LOCAL, kCount);
+        bench.FillLocalMs();
+        runs.listWindow.push_back(bench.DeleteAllShownMs());
+        iLeft = int(storedIds(PB_MEM_LOCAL).size());
+    }
+    runs.Report(QStringLiteral("%1 left").arg(iLeft));
     bench.DestroyWindow();
     return iLeft == 0 ? 0 : 1;
+}
+
+// The SDK's parse of the import file (columns Name, mobile, work, Email) into rows of the
+// Local profile's values, in the order of listKeys.
+std::vector<std::vector<std::u16string>> parseImportFile(const QString& strPath,
+                                                         const std::vector<std::string>& listKeys)
+{
+    std::vector<std::vector<std::u16string>> listRows;
+    std::vector<int> listMap(listKeys.size(), -1);
+    for (size_t f = 0; f < listKeys.size(); ++f)
+        listMap[f] = listKeys[f] == "Name" ? 0 : listKeys[f] == "mobile" ? 1
+                   : listKeys[f] == "work" ? 2 : listKeys[f] == "Email" ? 3 : -1;
+    KRVO_HANDLE hSet = nullptr;
+    const std::u16string strSdkPath = strPath.toStdU16String();
+    if (KRVO_PBSrv_ImportFromFile(strSdkPath.c_str(), listMap.data(), PB_MEM_LOCAL, &hSet) == KRVO_OK
+        && KRVO_PBSrv_AddrRecordSet_MoveFirst(hSet) == KRVO_OK) {
+        do {
+            std::vector<std::u16string> listValues;
+            for (const std::string& strKey : listKeys) {
+                char16_t* pszValue = nullptr;
+                KRVO_PBSrv_AddrRecordSet_GetValue(hSet, strKey.c_str(), &pszValue);
+                listValues.emplace_back(pszValue ? pszValue : u"");
+                delete[] pszValue;
+            }
+            listRows.push_back(std::move(listValues));
+        } while (KRVO_PBSrv_AddrRecordSet_MoveNext(hSet) == KRVO_OK);
+    }
+    KRVO_PBSrv_AddrRecordSet_Release(hSet);
+    return listRows;
 }
 
 int rowImport(const QString& strFolder)
@@ -458,69 +775,125 @@ int rowImport(const QString& strFolder)
             file.write(QStringLiteral("Imported %1,0171%1,031%1,i%1@example.org\r\n").arg(i).toUtf8());
     }
     KRVO_Sim_SetCapacity(PB_MEM_LOCAL, kCount + 100);
-
-    // The floor: the SDK's parse of the file, then the bare worker adding each record.
     const std::vector<std::string> listKeys = profileKeys(PB_MEM_LOCAL);
-    std::vector<std::vector<std::u16string>> listRows;
-    const double dParse = timeMs([&]() {
-        // The file's columns: Name, mobile, work, Email.
-        std::vector<int> listMap(listKeys.size(), -1);
-        for (size_t f = 0; f < listKeys.size(); ++f)
-            listMap[f] = listKeys[f] == "Name" ? 0 : listKeys[f] == "mobile" ? 1
-                       : listKeys[f] == "work" ? 2 : listKeys[f] == "Email" ? 3 : -1;
-        KRVO_HANDLE hSet = nullptr;
-        const std::u16string strSdkPath = strPath.toStdU16String();
-        if (KRVO_PBSrv_ImportFromFile(strSdkPath.c_str(), listMap.data(), PB_MEM_LOCAL, &hSet) == KRVO_OK
-            && KRVO_PBSrv_AddrRecordSet_MoveFirst(hSet) == KRVO_OK) {
-            do {
-                std::vector<std::u16string> listValues;
-                for (const std::string& strKey : listKeys) {
-                    char16_t* pszValue = nullptr;
-                    KRVO_PBSrv_AddrRecordSet_GetValue(hSet, strKey.c_str(), &pszValue);
-                    listValues.emplace_back(pszValue ? pszValue : u"");
-                    delete[] pszValue;
-                }
-                listRows.push_back(std::move(listValues));
-            } while (KRVO_PBSrv_AddrRecordSet_MoveNext(hSet) == KRVO_OK);
-        }
-        KRVO_PBSrv_AddrRecordSet_Release(hSet);
-    });
-    const double dAdds = bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), [&](int i) {
-        KRVO_HANDLE hRecord = nullptr;
-        KRVO_PBSrv_CreateAddrRecord(PB_MEM_LOCAL, &hRecord);
-        for (size_t f = 0; f < listKeys.size(); ++f)
-            KRVO_PBSrv_AddrRecord_SetValue(hRecord, listKeys[f].c_str(), listRows[size_t(i)][f].c_str());
-        int iId = -1;
-        KRVO_PBSrv_AddAddrRec(hRecord, &iId);
-        KRVO_PBSrv_AddrRecord_Release(hRecord);
-    });
-    // The floor's records go again before the window imports the same file.
-    {
-        KRVO_HANDLE hSet = nullptr;
-        std::vector<int> listIds;
-        KRVO_PBSrv_BeginTransaction(PB_MEM_LOCAL);
-        if (KRVO_PBSrv_GetAddrRecList(PB_MEM_LOCAL, &hSet) == KRVO_OK
-            && KRVO_PBSrv_AddrRecordSet_MoveFirst(hSet) == KRVO_OK) {
-            do {
-                int iId = 0;
-                KRVO_PBSrv_AddrRecordSet_GetID(hSet, &iId);
-                listIds.push_back(iId);
-            } while (KRVO_PBSrv_AddrRecordSet_MoveNext(hSet) == KRVO_OK);
-        }
-        KRVO_PBSrv_AddrRecordSet_Release(hSet);
-        for (int iId : listIds)
-            KRVO_PBSrv_DelAddrRec(iId, PB_MEM_LOCAL);
-        KRVO_PBSrv_EndTransaction(PB_MEM_LOCAL);
-    }
 
     AddrBookBench bench;
     if (!bench.BuildWindow())
         return 1;
-    const double dMs = bench.ImportMs(strPath);
-    const int iStored = rawWalk(PB_MEM_LOCAL);
-    report(dMs, dParse + dAdds, QStringLiteral("%1 stored").arg(iStored));
+    BatchRuns runs;
+    std::vector<double> listStall;
+    int iStored = kCount;
+    for (int r = 0; r < REPEATS && iStored == kCount; ++r) {
+        // Both floors: the SDK's parse of the file, each record added, the reads that end the run.
+        std::vector<std::vector<std::u16string>> listRows;
+        const double dParse = timeMs([&]() { listRows = parseImportFile(strPath, listKeys); });
+        const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
+        const auto fnReread = []() { return endOfRunReadsMs(PB_MEM_LOCAL); };
+        runs.listWorker.push_back(dParse + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
+        deleteAll(PB_MEM_LOCAL);
+        runs.listSdk.push_back(dParse + sdkAloneMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
+        deleteAll(PB_MEM_LOCAL);
+
+        bench.FillLocalMs();
+        double dStall = 0;
+        runs.listWindow.push_back(bench.ImportMs(strPath, dStall));
+        listStall.push_back(dStall);
+        iStored = int(storedIds(PB_MEM_LOCAL).size());
+        deleteAll(PB_MEM_LOCAL);
+    }
+    runs.Report(QStringLiteral("%1 stored").arg(iStored));
+    const double dStall = median(listStall);
+    report("stall", dStall, StallMeter::TICK_MS, dStall / StallMeter::TICK_MS,
+           QStringLiteral("longest of all runs %1 ms").arg(*std::max_element(listStall.begin(), listStall.end()),
+                                                            0, 'f', 1));
     bench.DestroyWindow();
     return iStored == kCount ? 0 : 1;
+}
+
+int rowCopy()
+{
+    constexpr int kCount = 250;
+    // A run takes some 30 ms: more of them steady the median.
+    constexpr int kRuns = 3 * REPEATS;
+    deleteAll(PB_MEM_SIM);
+    fillMemory(PB_MEM_SIM, kCount, "Sim ");
+    KRVO_Sim_SetCapacity(PB_MEM_LOCAL, 30000);
+    // Every Local field is set, the SIM's values going to the fields of the same keys, as the
+    // window's copy does.
+    const std::vector<std::string> listKeys = profileKeys(PB_MEM_LOCAL);
+    const std::vector<int> listSimIds = storedIds(PB_MEM_SIM);
+
+    AddrBookBench bench;
+    if (!bench.BuildWindow())
+        return 1;
+    BatchRuns runs;
+    int iCopied = 0;
+    for (int r = 0; r < kRuns; ++r) {
+        // Both floors: each selected SIM record read by its id, each one added to Local, the
+        // reads that end the run.
+        std::vector<std::vector<std::u16string>> listRows;
+        const double dRead = timeMs([&]() { listRows = readValuesById(PB_MEM_SIM, listSimIds, listKeys); });
+        const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
+        const auto fnReread = []() { return endOfRunReadsMs(PB_MEM_SIM); };
+        runs.listWorker.push_back(dRead + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
+        deleteAll(PB_MEM_LOCAL);
+        runs.listSdk.push_back(dRead + sdkAloneMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
+        deleteAll(PB_MEM_LOCAL);
+
+        bench.ShowSim();
+        runs.listWindow.push_back(bench.CopyAllShownToLocalMs());
+        iCopied = int(storedIds(PB_MEM_LOCAL).size());
+        deleteAll(PB_MEM_LOCAL);
+        if (iCopied != kCount)
+            break;
+    }
+    runs.Report(QStringLiteral("%1 copied").arg(iCopied));
+    bench.DestroyWindow();
+    return iCopied == kCount ? 0 : 1;
+}
+
+// Adds 20,000 records to an empty Local memory in transactions of 200; returns the time of
+// the first 1,000 adds and sets dLastMs to that of the last 1,000.
+double timeFirstAndLastAdds(double& dLastMs)
+{
+    constexpr int kCount = 20000;
+    constexpr int kTimed = 1000;
+    double dFirstMs = 0;
+    const auto fnAdds = [](int iFrom, int iTo) {
+        for (int i = iFrom; i < iTo; ++i) {
+            if (i % 200 == 0) {
+                KRVO_PBSrv_EndTransaction(PB_MEM_LOCAL);
+                KRVO_PBSrv_BeginTransaction(PB_MEM_LOCAL);
+            }
+            const std::string strN = std::to_string(i);
+            addRecord(PB_MEM_LOCAL, {{"Name", "Contact " + strN}, {"mobile", "0170" + strN},
+                                     {"work", "030" + strN}, {"Email", "c" + strN + "@example.org"}});
+        }
+    };
+    KRVO_PBSrv_BeginTransaction(PB_MEM_LOCAL);
+    dFirstMs = timeMs([&]() { fnAdds(0, kTimed); });
+    fnAdds(kTimed, kCount - kTimed);
+    dLastMs = timeMs([&]() { fnAdds(kCount - kTimed, kCount); });
+    KRVO_PBSrv_EndTransaction(PB_MEM_LOCAL);
+    return dFirstMs;
+}
+
+int rowSdkAdd()
+{
+    std::vector<double> listFirst;
+    std::vector<double> listLast;
+    int iStored = 0;
+    for (int r = 0; r < REPEATS; ++r) {
+        deleteAll(PB_MEM_LOCAL);
+        KRVO_Sim_SetCapacity(PB_MEM_LOCAL, 20000);
+        double dLast = 0;
+        listFirst.push_back(timeFirstAndLastAdds(dLast));
+        listLast.push_back(dLast);
+        iStored = int(storedIds(PB_MEM_LOCAL).size());
+    }
+    report("", median(listLast), median(listFirst), medianRatio(listLast, listFirst),
+           QStringLiteral("%1 stored, ms per 1,000 adds").arg(iStored));
+    return iStored == 20000 ? 0 : 1;
 }
 
 int rowPicker()
@@ -547,42 +920,18 @@ int rowPicker()
     if (!bench.BuildWindow())
         return 1;
     std::vector<double> listOpen;
-    QTreeWidget treeCopy;
-    for (int i = 0; i < REPEATS; ++i) {
-        treeCopy.clear();
-        listOpen.push_back(bench.OpenPickerMs(treeCopy));
-    }
-    int iNodes = 0;
-    for (int i = 0; i < treeCopy.topLevelItemCount(); ++i)
-        iNodes += AddrBookBench::CountNodes(treeCopy.topLevelItem(i));
-
-    // The floor: the raw reads of every memory and group, then one fill of the same nodes.
     std::vector<double> listFloor;
+    int iNodes = 0;
     for (int i = 0; i < REPEATS; ++i) {
-        const double dReads = timeMs([&]() {
-            for (int iMemory : {PB_MEM_LOCAL, PB_MEM_SIM, PB_MEM_ME})
-                rawWalk(iMemory);
-            KRVO_HANDLE hGroups = nullptr;
-            if (KRVO_PBSrv_GetGroupList(PB_MEM_LOCAL, &hGroups) == KRVO_OK
-                && KRVO_PBSrv_AddrGroupSet_MoveFirst(hGroups) == KRVO_OK) {
-                do {
-                    int iId = 0;
-                    KRVO_PBSrv_AddrGroupSet_GetID(hGroups, &iId);
-                    int iCount = 0;
-                    int* piIds = nullptr;
-                    KRVO_PBSrv_AddrGroupSet_GetAddrInGroupByID(hGroups, iId, &iCount, &piIds);
-                } while (KRVO_PBSrv_AddrGroupSet_MoveNext(hGroups) == KRVO_OK);
-            }
-            KRVO_PBSrv_AddrGroupSet_Release(hGroups);
-        });
-        QTreeWidget tree;
-        const double dFill = timeMs([&]() {
-            for (int t = 0; t < treeCopy.topLevelItemCount(); ++t)
-                tree.addTopLevelItem(treeCopy.topLevelItem(t)->clone());
-        });
-        listFloor.push_back(dReads + dFill);
+        QTreeWidget treeCopy;
+        listOpen.push_back(bench.OpenPickerMs(treeCopy));
+        iNodes = 0;
+        for (int t = 0; t < treeCopy.topLevelItemCount(); ++t)
+            iNodes += AddrBookBench::CountNodes(treeCopy.topLevelItem(t));
+        listFloor.push_back(pickerFloorMs(treeCopy));
     }
-    report(median(listOpen), median(listFloor), QStringLiteral("%1 nodes").arg(iNodes));
+    report("", median(listOpen), median(listFloor), medianRatio(listOpen, listFloor),
+           QStringLiteral("%1 nodes").arg(iNodes));
     bench.DestroyWindow();
     return 0;
 }
@@ -610,7 +959,7 @@ int rowPicture(const QString& strFolder)
     std::vector<double> listRead;
     for (int i = 0; i < REPEATS; ++i)
         listRead.push_back(timeMs([&]() { AddrBookPictureReader::Read(strPath, image); }));
-    report(median(listRead), median(listFloor),
+    report("", median(listRead), median(listFloor), medianRatio(listRead, listFloor),
            QStringLiteral("held %1 x %2, peak %3 MB")
                .arg(image.width())
                .arg(image.height())
@@ -623,6 +972,9 @@ int runRow(const QString& strRow)
     QTemporaryDir dir;
     if (!AddrBookBenchSupport::useDataFolder(dir))
         return 1;
+    BenchNotifyService notifyService;
+    Startup::DefaultPluginContainer()->RegisterPlugin(QString::fromLatin1(HostPluginId::NotifyService),
+                                                      &notifyService, HostPluginFlags::NotifyService);
     if (strRow.startsWith(QLatin1String("fill-")))
         return rowFill(strRow.mid(5).toInt());
     if (strRow == QLatin1String("logging"))
@@ -633,6 +985,10 @@ int runRow(const QString& strRow)
         return rowDelete();
     if (strRow == QLatin1String("import"))
         return rowImport(dir.path());
+    if (strRow == QLatin1String("copy"))
+        return rowCopy();
+    if (strRow == QLatin1String("sdk-add"))
+        return rowSdkAdd();
     if (strRow == QLatin1String("picker"))
         return rowPicker();
     if (strRow == QLatin1String("picture"))
@@ -642,62 +998,93 @@ int runRow(const QString& strRow)
 }
 
 struct Row {
-    const char* pszRow;
+    const char* pszRow; // the process that measures it
+    const char* pszKey; // which of its figures
     const char* pszOperation;
     const char* pszFloor;
     const char* pszTarget;
-    double dTargetRatio; // <= 0: the target is an absolute time in ms (-value)
+    double dTarget; // > 0: the highest ratio; < 0: the longest time in ms (-value); 0: none
 };
+
+struct Figure {
+    double dMs = 0;
+    double dFloorMs = 0;
+    double dRatio = 0;
+    QString strNote;
+};
+
+// Runs one row's process; its figures by key, none when it failed.
+QHash<QString, Figure> runRowProcess(const QString& strProgram, const char* pszRow, int& iExitCode)
+{
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    process.setProcessEnvironment(environment);
+    process.start(strProgram, {QStringLiteral("--row"), QString::fromLatin1(pszRow)});
+    process.waitForFinished(-1);
+    iExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    QHash<QString, Figure> hashFigures;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> listFields = line.split('\t');
+        if (listFields.size() < 6 || listFields.at(0) != "RESULT")
+            continue;
+        hashFigures.insert(QString::fromUtf8(listFields.at(1)),
+                           Figure{listFields.at(2).toDouble(), listFields.at(3).toDouble(),
+                                  listFields.at(4).toDouble(), QString::fromUtf8(listFields.at(5))});
+    }
+    if (iExitCode != 0)
+        hashFigures.clear();
+    return hashFigures;
+}
 
 int runTable(const QString& strProgram)
 {
     const Row listRows[] = {
-        {"fill-1000", "table fill, 1,000 Local", "raw SDK walk", "-", 0},
-        {"fill-10000", "table fill, 10,000 Local", "raw SDK walk", "<= 2.0", 2.0},
-        {"logging", "table fill, 10,000, host's default logging", "same fill, logging off", "<= 1.1", 1.1},
-        {"fill-50000", "table fill, 50,000", "raw SDK walk", "<= 2.0", 2.0},
-        {"search", "search keystroke dropping 8,889 of 10,000", "one pass over the rows", "<= 30 ms", -30},
-        {"delete", "delete 5,000 Local contacts", "bare worker + raw SDK deletes", "<= 1.2", 1.2},
-        {"import", "import a 20,000-row CSV into Local", "bare worker + raw SDK adds + parse", "<= 1.2", 1.2},
-        {"picker", "picker open (6,000 Local/20 groups, 250 SIM, 500 card)", "raw SDK reads + plain tree fill", "<= 3.0", 3.0},
-        {"picture", "photo editor reads an 8000 x 6000 JPEG", "image reader at the reduced size", "<= 1.2", 1.2},
+        {"fill-1000", "", "table fill, 1,000 Local", "raw SDK walk", "-", 0},
+        {"fill-10000", "", "table fill, 10,000 Local", "raw SDK walk", "<= 1.6", 1.6},
+        {"logging", "", "table fill, 10,000, host's default logging", "same fill, logging off", "<= 1.1", 1.1},
+        {"fill-50000", "", "table fill, 50,000", "raw SDK walk", "<= 2.0", 2.0},
+        {"search", "", "search keystroke dropping 8,889 of 10,000", "one pass over the rows", "<= 30 ms", -30},
+        {"delete", "", "delete 5,000 Local contacts", "bare worker + raw SDK reads and deletes", "<= 1.2", 1.2},
+        {"delete", "sdk", "  the same, for reference", "raw SDK reads and deletes alone", "-", 0},
+        {"import", "", "import a 20,000-row CSV into Local", "bare worker + raw SDK adds + parse", "<= 1.2", 1.2},
+        {"import", "sdk", "  the same, for reference", "raw SDK adds alone + parse", "-", 0},
+        {"import", "stall", "  GUI thread's longest stall during the import", "timer interval", "<= 100 ms", -100},
+        {"copy", "", "copy 250 SIM contacts to Local", "bare worker + raw SDK reads and adds", "<= 1.2", 1.2},
+        {"copy", "sdk", "  the same, for reference", "raw SDK reads and adds alone", "-", 0},
+        {"sdk-add", "", "SDK adds 19,001-20,000 into Local", "SDK adds 1-1,000", "<= 1.3", 1.3},
+        {"picker", "", "picker open (6,000 Local/20 groups, 250 SIM, 500 card)", "raw SDK reads + plain tree fill", "<= 2.5", 2.5},
+        {"picture", "", "photo editor reads an 8000 x 6000 JPEG", "image reader at the reduced size", "<= 1.2", 1.2},
     };
     std::printf("%-56s %10s %10s %7s %9s  %s\n", "operation", "time ms", "floor ms", "ratio",
                 "target", "floor; notes");
     int iResult = 0;
     QString strPeak;
+    QString strLastRow;
+    QHash<QString, Figure> hashFigures;
+    int iExitCode = 0;
     for (const Row& row : listRows) {
-        QProcess process;
-        process.setStandardErrorFile(QProcess::nullDevice());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
-        process.setProcessEnvironment(environment);
-        process.start(strProgram, {QStringLiteral("--row"), QString::fromLatin1(row.pszRow)});
-        process.waitForFinished(-1);
-        const QList<QByteArray> listLines = process.readAllStandardOutput().split('\n');
-        QList<QByteArray> listFields;
-        for (const QByteArray& line : listLines) {
-            if (line.startsWith("RESULT\t"))
-                listFields = line.split('\t');
+        if (strLastRow != QLatin1String(row.pszRow)) {
+            strLastRow = QLatin1String(row.pszRow);
+            hashFigures = runRowProcess(strProgram, row.pszRow, iExitCode);
         }
-        if (listFields.size() < 4 || process.exitCode() != 0) {
-            std::printf("%-56s failed (exit %d)\n", row.pszOperation, process.exitCode());
+        const auto found = hashFigures.constFind(QLatin1String(row.pszKey));
+        if (found == hashFigures.constEnd()) {
+            std::printf("%-56s failed (exit %d)\n", row.pszOperation, iExitCode);
             iResult = 1;
             continue;
         }
-        const double dMs = listFields.at(1).toDouble();
-        const double dFloor = listFields.at(2).toDouble();
-        const QString strNote = QString::fromUtf8(listFields.at(3));
-        const double dRatio = dFloor > 0 ? dMs / dFloor : 0;
-        const bool bMet = row.dTargetRatio > 0 ? dRatio <= row.dTargetRatio
-                          : row.dTargetRatio < 0 ? dMs <= -row.dTargetRatio
-                                                 : true;
-        std::printf("%-56s %10.1f %10.1f %7.2f %9s  %s; %s%s\n", row.pszOperation, dMs, dFloor,
-                    dRatio, row.pszTarget, row.pszFloor, qUtf8Printable(strNote),
-                    bMet ? "" : "  (target not met)");
+        const Figure& figure = found.value();
+        const bool bMet = row.dTarget > 0 ? figure.dRatio <= row.dTarget
+                          : row.dTarget < 0 ? figure.dMs <= -row.dTarget
+                                            : true;
+        std::printf("%-56s %10.1f %10.1f %7.2f %9s  %s; %s%s\n", row.pszOperation, figure.dMs,
+                    figure.dFloorMs, figure.dRatio, row.pszTarget, row.pszFloor,
+                    qUtf8Printable(figure.strNote), bMet ? "" : "  (target not met)");
         std::fflush(stdout);
         if (QLatin1String(row.pszRow) == QLatin1String("fill-10000"))
-            strPeak = strNote.section(QStringLiteral("peak "), 1);
+            strPeak = figure.strNote.section(QStringLiteral("peak "), 1);
     }
     std::printf("%-56s %10s %10s %7s %9s\n", "peak memory, 10,000 shown", qUtf8Printable(strPeak),
                 "-", "-", "<= 100 MB");

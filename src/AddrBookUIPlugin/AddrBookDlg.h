@@ -138,7 +138,6 @@ public:
                                    _KRVO_EN_PHONEBOOK_MEMORY enType);
     void sendNotifyToSMS(int iRecordId, unsigned int uiId);
     void LaunchAddrBookUIPlugin();
-    bool isPhoneField(_KRVO_EN_PHONEBOOK_MEMORY enType, const QString& strCaptionId);
 
     // Tree (nodes, captions, selection)
     void addTreeNode(QTreeWidgetItem** ppitem, _KRVO_EN_PHONEBOOK_MEMORY enType);
@@ -294,9 +293,11 @@ public:
     void getContactInfoFromSDK(QTableWidgetItem* pitem, AddrBookRecord& record);
 
     // Copy and move between the SIM and Local (AddrBookDlgCopyMove.cpp)
-    void moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
+    // True when the contact was converted whole: its list then writes the usage report.
+    bool moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
                                       QList<QString> listSourceIds,
                                       QList<QString> listDestinationIds);
+    void reportUsage(bool bConverted);
     void limitNameField(QList<QString> listSourceIds, QList<QString>& listValues);
     void moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove);
     void initThreadForMoveorCopy(bool bStart, QList<AddrBookRecord> listRecords, int iGroupId,

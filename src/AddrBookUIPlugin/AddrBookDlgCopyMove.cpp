@@ -125,6 +125,7 @@ void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
     QList<AddrBookRecord> listRecords;
     QList<QString> listSourceIds;
     QList<QString> listDestinationIds;
+    bool bConverted = false;
     m_pLogic->GetFieldNames(m_enSourceMemory, listSourceIds);
     m_pLogic->GetFieldNames(m_enDestinationMemory, listDestinationIds);
 
@@ -135,13 +136,15 @@ void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
         const QList<QTableWidgetSelectionRange> listRanges = m_ptableContacts->selectedRanges();
         for (auto it = listRanges.crbegin(); it != listRanges.crend(); ++it) {
             for (int iRow = it->topRow(); iRow <= it->bottomRow(); ++iRow) {
-                AddrBookRecord record;
-                getContactInfoFromSDK(m_ptableContacts->item(iRow, 0), record);
-                moveOrCopyContactBetweenType(listRecords, record.m_iID, listSourceIds,
-                                             listDestinationIds);
+                // The conversion reads the contact's values itself.
+                const TableRowData* pData = GetTableRowData(m_ptableContacts->item(iRow, 0));
+                bConverted = moveOrCopyContactBetweenType(listRecords, pData ? pData->iRecordId : -1,
+                                                          listSourceIds, listDestinationIds)
+                             || bConverted;
             }
         }
     }
+    reportUsage(bConverted);
     initThreadForMoveorCopy(true, listRecords, 0, enOperation);
 }
 
@@ -205,6 +208,7 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
                AddrBookLog::BaseName(__FILE__), __func__);
 
     bool bConverted = false;
+    bool bReported = false;
     bool bProgressShown = false;
     QList<QString> listSourceIds;
     QList<QString> listDestinationIds;
@@ -236,6 +240,7 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
             const TableRowData* pData =
                 m_ptableContacts ? GetTableRowData(m_ptableContacts->item(i, 0)) : nullptr;
             if (!pData) {
+                reportUsage(bReported);
                 closeListProgress();
                 return;
             }
@@ -243,29 +248,31 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
         } else {
             iRecordId = m_ptreePhonebook->m_listDroppedIds.value(i).toInt();
         }
-        moveOrCopyContactBetweenType(listRecords, iRecordId, listSourceIds, listDestinationIds);
+        bReported = moveOrCopyContactBetweenType(listRecords, iRecordId, listSourceIds, listDestinationIds)
+                    || bReported;
         bConverted = true;
     }
 
     transaction.End();
+    reportUsage(bReported);
     qCCritical(lcAddrBook, "%s ,%s, %s prepare list of records end", AddrBookLog::Now().constData(),
                AddrBookLog::BaseName(__FILE__), __func__);
     initThreadForMoveorCopy(bConverted, listRecords, iGroupId, enOperation);
 }
 
-void AddrBookDlg::moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
+bool AddrBookDlg::moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
                                                QList<QString> listSourceIds,
                                                QList<QString> listDestinationIds)
 {
     if (!m_pLogic) {
         ADDRBOOK_ARG_NULL();
-        return;
+        return false;
     }
     QList<QString> listValues;
     if (m_pLogic->GetRecord(m_enSourceMemory, iRecordId, listValues) != 0) {
         qCWarning(lcAddrBook, "%s: %s: %s GetRecord failed", AddrBookLog::Now().constData(),
                   AddrBookLog::BaseName(__FILE__), __func__);
-        return;
+        return false;
     }
     if (listDestinationIds.size() < listSourceIds.size())
         limitNameField(listSourceIds, listValues);
@@ -316,14 +323,22 @@ void AddrBookDlg::moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, i
                     recordBusiness.m_listData.append(listValues.value(i));
                 } else if (listSourceIds.at(i) == QLatin1String(CAPTION_BUSINESS)) {
                     if (listValues.value(i).isEmpty())
-                        return;
+                        return false;
                     recordBusiness.m_listData.append(listValues.value(i));
                 }
             }
         }
         listOut.append(recordBusiness);
     }
-    SavePBInfoForAgent(QStringLiteral("PB01"), QStringLiteral("PBisUsing"), QStringLiteral("1"));
+    return true;
+}
+
+// The report says only that the phonebook is in use: one write covers every contact of a
+// list, and writing it again for each would cost a file rewrite per contact.
+void AddrBookDlg::reportUsage(bool bConverted)
+{
+    if (bConverted)
+        SavePBInfoForAgent(QStringLiteral("PB01"), QStringLiteral("PBisUsing"), QStringLiteral("1"));
 }
 
 void AddrBookDlg::limitNameField(QList<QString> listSourceIds, QList<QString>& listValues)

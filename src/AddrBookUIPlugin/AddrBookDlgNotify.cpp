@@ -62,24 +62,18 @@ void AddrBookDlg::broadcastMsg(unsigned int uiId, unsigned int uiParam1, unsigne
         pService->Broadcast(uiId, uiParam1, uiParam2);
 }
 
-// The phone fields are those of the memory the values come from: after a copy to another
-// memory the destination's profile would pick the wrong columns.
-bool AddrBookDlg::isPhoneField(_KRVO_EN_PHONEBOOK_MEMORY enType, const QString& strCaptionId)
-{
-    if (!m_pLogic)
-        return false;
-    QList<QString> listPhoneIds;
-    m_pLogic->GetPhoneFieldLangID(enType, listPhoneIds);
-    return listPhoneIds.contains(strCaptionId);
-}
-
 void AddrBookDlg::copyContactsForPushNotify(QList<AddrBookRecord>& listRecords,
                                             _KRVO_EN_PHONEBOOK_MEMORY enType)
 {
     m_listPushNotifyRecords.clear();
+    // The phone fields are those of the memory the values come from: after a copy to another
+    // memory the destination's profile would pick the wrong columns.
     QList<QString> listFieldIds;
-    if (m_pLogic)
+    QList<QString> listPhoneIds;
+    if (m_pLogic) {
         m_pLogic->GetFieldNames(enType, listFieldIds);
+        m_pLogic->GetPhoneFieldLangID(enType, listPhoneIds);
+    }
 
     for (const AddrBookRecord& record : std::as_const(listRecords)) {
         AddrBookRecord entry;
@@ -87,7 +81,7 @@ void AddrBookDlg::copyContactsForPushNotify(QList<AddrBookRecord>& listRecords,
         const int iCount = std::min<int>(listFieldIds.size(), record.m_listData.size());
         for (int j = 0; j < iCount; ++j) {
             const QString& strValue = record.m_listData.at(j);
-            if (strValue.isEmpty() || !isPhoneField(enType, listFieldIds.at(j)))
+            if (strValue.isEmpty() || !listPhoneIds.contains(listFieldIds.at(j)))
                 continue;
             qCDebug(lcAddrBook, "%s: %s: %s data=%s", AddrBookLog::Now().constData(),
                     AddrBookLog::BaseName(__FILE__), __func__, qUtf8Printable(strValue));

@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include <climits>
+#include <utility>
 
 #include "AddrBookLog.h"
 #include "AddrBookSdkText.h"
@@ -118,7 +119,7 @@ void AddrBookLogic::GetFieldNames(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<QStrin
     vecfield listFields;
     GetAllFields(listFields, enType);
     listNames.clear();
-    for (const AddrBookField& field : listFields)
+    for (const AddrBookField& field : std::as_const(listFields))
         listNames.append(field.m_strCaptionId);
 }
 
@@ -127,7 +128,7 @@ void AddrBookLogic::GetPhoneFieldLangID(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<
     vecfield listFields;
     GetAllFields(listFields, enType);
     listIds.clear();
-    for (const AddrBookField& field : listFields) {
+    for (const AddrBookField& field : std::as_const(listFields)) {
         if (field.m_strType == QLatin1String("Mobile") || field.m_strType == QLatin1String("Number"))
             listIds.append(field.m_strCaptionId);
     }
@@ -146,7 +147,7 @@ void AddrBookLogic::GetRegExpForNewContactDlg(_KRVO_EN_PHONEBOOK_MEMORY enType,
            AddrBookLog::BaseName(__FILE__), __func__);
     vecfield listFields;
     if (lookUpProfile(enType, listFields)) {
-        for (const AddrBookField& field : listFields) {
+        for (const AddrBookField& field : std::as_const(listFields)) {
             if (field.m_strKey.compare(strKey, Qt::CaseInsensitive) == 0) {
                 strAllowed = field.m_strAllowed;
                 break;

@@ -15,8 +15,6 @@ namespace {
 
 // The SDK transaction of a batch is closed and re-opened before every this many records.
 constexpr int kTransactionRenewal = 200;
-// Pause after each answered batch record, in microseconds.
-constexpr unsigned long kRecordPauseMicroseconds = 500;
 // The table read hands its records over in blocks of this many: one queued call per block
 // instead of one per record.
 constexpr int kReportBlockSize = 256;
@@ -200,7 +198,6 @@ void AddrBookThread::deleteRecords()
             continue;
         emit delResult(bOk, iRecordId);
         waitForSlot(lock);
-        QThread::usleep(kRecordPauseMicroseconds);
     }
     ADDRBOOK_SDK(KRVO_PBSrv_EndTransaction, m_enType);
     AddrBookLog::Exit(__FILE__, __func__);
@@ -247,7 +244,6 @@ void AddrBookThread::storeRecords(const char* pszLoop, _KRVO_EN_PHONEBOOK_MEMORY
         else
             emit addResult(bOk, addressOf(pcopy));
         waitForSlot(lock);
-        QThread::usleep(kRecordPauseMicroseconds);
     }
     ADDRBOOK_SDK(KRVO_PBSrv_EndTransaction, enType);
     AddrBookLog::Exit(__FILE__, pszLoop);

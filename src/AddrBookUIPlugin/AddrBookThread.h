@@ -21,7 +21,8 @@ class QTreeWidgetItem;
 //
 // Batch jobs (delete, remove from group, add, copy, move) advance one record at a time:
 // the worker emits the record's result and waits until the receiving slot has handled it
-// and called SetSlotExecutionStatus(). Every result must be answered exactly once.
+// and called SetSlotExecutionStatus(), then goes on at once: the answers pace the batch.
+// Every result must be answered exactly once.
 // Read jobs (table, picker nodes, groups, ungrouped, Local) stream without waiting.
 //
 // Record and group copies travel by value in the signals, so a copy is freed with its

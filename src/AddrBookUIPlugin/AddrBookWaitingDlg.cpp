@@ -190,6 +190,7 @@ void AddrBookWaitingDlg::ShowAnimation(QString strText, int iTotal)
 
     m_iStep = 0;
     m_iTotal = iTotal;
+    m_pProgressBar->setUpdatesEnabled(true);
     m_pProgressBar->setValue(0);
     m_pProgressBar->setMinimum(0);
     m_pProgressBar->setMaximum(iTotal);
@@ -210,11 +211,16 @@ void AddrBookWaitingDlg::UpDateLabel(int iDone, int iTotal)
     const QString strCounter = iTotal != 0
         ? QString::number(iDone) + QLatin1Char('/') + QString::number(iTotal)
         : QString();
+    // Painting the counter and the bar for every record of a batch would cost more than the
+    // record: a new counter or value is painted with the dialog's repaint, at most every
+    // kRepaintIntervalMs.
+    m_pCounterLabel->setUpdatesEnabled(false);
     m_pCounterLabel->setText(strCounter);
-    // Painting at once for every record of a batch would cost more than the record; the
-    // label's own update shows the counter at the next paint in between.
     const bool bFirstOrLast = iDone == 0 || iDone == iTotal || !m_timerRepaint.isValid();
     if (bFirstOrLast || m_timerRepaint.elapsed() >= kRepaintIntervalMs) {
+        m_pCounterLabel->setUpdatesEnabled(true);
+        if (m_pProgressBar)
+            m_pProgressBar->setUpdatesEnabled(true);
         m_pDialog->repaint();
         m_timerRepaint.start();
     }
@@ -239,8 +245,11 @@ void AddrBookWaitingDlg::UpDateProgress(int iDone, int iTotal)
 void AddrBookWaitingDlg::UpdateProgressBar()
 {
     ADDRBOOK_LOG_SCOPE();
-    if (m_pProgressBar)
+    if (m_pProgressBar) {
+        // Painted with the dialog's timed repaint (UpDateLabel).
+        m_pProgressBar->setUpdatesEnabled(false);
         m_pProgressBar->setValue(m_iStep);
+    }
     if (m_iTotal <= m_iStep && m_pMessageLabel) {
         m_pMessageLabel->setText(QString());
         logStep(__func__, "Called");

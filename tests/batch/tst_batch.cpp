@@ -534,6 +534,7 @@ private slots:
         for (const QStringList& listValues : sources)
             QVERIFY(m_env.AddRecord(enFrom, listValues) > 0);
         QVERIFY(buildWindow());
+        QFile::remove(AddrBookDlg::UsageReportFile());
         if (enFrom == PB_MEM_SIM)
             clickNode(m_pWindow->m_pitemSimRoot);
         QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), int(sources.size()));
@@ -557,6 +558,7 @@ private slots:
                              + T("IDS_SUCCESS_COUNT") + strCount});
         QCOMPARE(m_notify.Pushed(ADDRBOOK_NOTIFY_CONTACT_ADDED).size(), int(copies.size()));
         QVERIFY(!m_pWindow->m_bCopyMoveRunning);
+        QVERIFY(QFile::exists(AddrBookDlg::UsageReportFile()));
     }
 
     // A move stores the destination records and deletes the sources; the shown node is
@@ -581,6 +583,7 @@ private slots:
         m_env.AddRecord(enFrom, {"M2", "92"});
         m_env.AddRecord(enFrom, {"M3", "93"});
         QVERIFY(buildWindow());
+        QFile::remove(AddrBookDlg::UsageReportFile());
         if (!toSim)
             clickNode(m_pWindow->m_pitemSimRoot);
         selectRows(0, 1);
@@ -602,6 +605,8 @@ private slots:
         QCOMPARE(m_pWindow->m_enCurrentMemory, enFrom);
         QCOMPARE(m_pWindow->m_ptableContacts->rowCount(), 3 - iMoved);
         QCOMPARE(toSim ? m_pWindow->m_iSimUsed : m_pWindow->m_iLocalUsed, iMoved);
+        // A Local contact without a business number is moved without a usage report.
+        QCOMPARE(QFile::exists(AddrBookDlg::UsageReportFile()), !toSim);
     }
 
     // Copying the contact the form shows ends with the summary: the form, with nothing

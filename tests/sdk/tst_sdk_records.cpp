@@ -1,5 +1,7 @@
 #include "SdkTestFolder.h"
 
+#include <sqlite3.h>
+
 #include <functional>
 
 class TestSdkRecords : public QObject {
@@ -15,6 +17,8 @@ private slots:
     void recordSetIsSnapshotInIdOrder();
     void emptySetEndsAtOnce();
     void fullMemoryRefusesAdd();
+    void capacityCountsEveryWrite_data();
+    void capacityCountsEveryWrite();
     void valueLimits_data();
     void valueLimits();
     void profiles_data();
@@ -129,6 +133,101 @@ void TestSdkRecords::fullMemoryRefusesAdd()
     const int simUsed = MemorySize(PB_MEM_SIM);
     QCOMPARE(KRVO_Sim_SetCapacity(PB_MEM_SIM, simUsed), int(KRVO_OK));
     QCOMPARE(AddRecord(PB_MEM_SIM, {{"Name", "x"}}), int(KRVO_ERR_FULL));
+}
+
+namespace {
+// Runs SQL on the phonebook file through a connection of its own, as another process would.
+bool RunOnOwnConnection(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK;
+    if (ok) {
+        sqlite3_busy_timeout(db, 5000);
+        ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+int FirstLocalId()
+{
+    KRVO_HANDLE set = nullptr;
+    int id = -1;
+    if (KRVO_PBSrv_GetAddrRecList(PB_MEM_LOCAL, &set) == KRVO_OK && KRVO_PBSrv_AddrRecordSet_MoveFirst(set) == KRVO_OK)
+        KRVO_PBSrv_AddrRecordSet_GetID(set, &id);
+    KRVO_PBSrv_AddrRecordSet_Release(set);
+    return id;
+}
+}
+
+// Local starts with three records and a capacity of five; after the steps, the size is as
+// expected and exactly the places left can be filled before the memory refuses.
+void TestSdkRecords::capacityCountsEveryWrite_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("size");
+    QTest::newRow("adds up to full") << QStringList{"add", "add"} << 5;
+    QTest::newRow("refused add at full") << QStringList{"add", "add", "refused"} << 5;
+    QTest::newRow("delete frees a place") << QStringList{"add", "add", "delete"} << 4;
+    QTest::newRow("update") << QStringList{"update", "update"} << 3;
+    QTest::newRow("reset") << QStringList{"reset"} << 0;
+    QTest::newRow("other connection adds") << QStringList{"add elsewhere"} << 4;
+    QTest::newRow("other connection deletes") << QStringList{"delete elsewhere"} << 2;
+    QTest::newRow("rolled-back add") << QStringList{"rolled-back add"} << 3;
+    QTest::newRow("rolled-back delete") << QStringList{"rolled-back delete"} << 3;
+    QTest::newRow("reopened") << QStringList{"add", "reopen"} << 4;
+}
+
+void TestSdkRecords::capacityCountsEveryWrite()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, size);
+    constexpr int capacity = 5;
+    QCOMPARE(KRVO_Sim_SetCapacity(PB_MEM_LOCAL, capacity), int(KRVO_OK));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(AddRecord(PB_MEM_LOCAL, {{"Name", QString::number(i)}}), int(KRVO_OK));
+    const QString file = m_folder->Path(QStringLiteral("phonebook.db"));
+    const QByteArray localId = QByteArray::number(int(PB_MEM_LOCAL));
+    const QByteArray insert = "INSERT INTO records (memory, Name) VALUES (" + localId + ", 'x');";
+    const QByteArray remove = "DELETE FROM records WHERE id = (SELECT MIN(id) FROM records WHERE memory = " + localId
+        + ");";
+
+    for (const QString& step : std::as_const(steps)) {
+        if (step == "add") {
+            QCOMPARE(AddRecord(PB_MEM_LOCAL, {{"Name", step}}), int(KRVO_OK));
+        } else if (step == "refused") {
+            QCOMPARE(AddRecord(PB_MEM_LOCAL, {{"Name", step}}), int(KRVO_ERR_FULL));
+        } else if (step == "delete") {
+            QCOMPARE(KRVO_PBSrv_DelAddrRec(FirstLocalId(), PB_MEM_LOCAL), int(KRVO_OK));
+        } else if (step == "update") {
+            const int id = FirstLocalId();
+            KRVO_HANDLE record = nullptr;
+            QCOMPARE(KRVO_PBSrv_GetAddrRecord(id, PB_MEM_LOCAL, &record), int(KRVO_OK));
+            KRVO_PBSrv_AddrRecord_SetValue(record, "work", u"030");
+            QCOMPARE(KRVO_PBSrv_UpdateAddrRec(record, id), int(KRVO_OK));
+            KRVO_PBSrv_AddrRecord_Release(record);
+        } else if (step == "reset") {
+            QCOMPARE(KRVO_Sim_ResetAll(), int(KRVO_OK));
+            QCOMPARE(KRVO_Sim_SetCapacity(PB_MEM_LOCAL, capacity), int(KRVO_OK));
+        } else if (step == "add elsewhere") {
+            QVERIFY(RunOnOwnConnection(file, insert.constData()));
+        } else if (step == "delete elsewhere") {
+            QVERIFY(RunOnOwnConnection(file, remove.constData()));
+        } else if (step == "rolled-back add") {
+            QVERIFY(RunOnOwnConnection(file, "BEGIN; " + insert + insert + " ROLLBACK;"));
+        } else if (step == "rolled-back delete") {
+            QVERIFY(RunOnOwnConnection(file, "BEGIN; " + remove + " ROLLBACK;"));
+        } else if (step == "reopen") {
+            QCOMPARE(KRVO_Sim_SetDataDirectory(m_folder->Path().toUtf8().constData()), int(KRVO_OK));
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+    QCOMPARE(MemorySize(PB_MEM_LOCAL), size);
+    for (int used = size; used < capacity; ++used)
+        QCOMPARE(AddRecord(PB_MEM_LOCAL, {{"Name", "fill"}}), int(KRVO_OK));
+    QCOMPARE(AddRecord(PB_MEM_LOCAL, {{"Name", "over"}}), int(KRVO_ERR_FULL));
+    QCOMPARE(MemorySize(PB_MEM_LOCAL), capacity);
 }
 
 void TestSdkRecords::valueLimits_data()

@@ -6,29 +6,34 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <initializer_list>
 
 namespace {
 
-// One prepared statement, finalised when it goes out of scope. The integers given with the
-// SQL are bound to ?1, ?2 and on; a statement that failed to prepare reports storage errors.
+// One use of a cached prepared statement, made ready for the next use when it goes out of
+// scope. The integers given with the SQL are bound to ?1, ?2 and on; a statement that failed
+// to prepare reports storage errors.
 class Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql, std::initializer_list<int> integers = {})
-        : m_db(db)
+    Statement(KrvoStatementCache& cache, const std::string& sql, std::initializer_list<int> integers = {})
+        : m_db(cache.Database()), m_stmt(cache.Prepared(sql))
     {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_stmt, nullptr) != SQLITE_OK)
-            m_stmt = nullptr;
         int index = 1;
         for (int value : integers)
             BindInt(index++, value);
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    ~Statement()
+    {
+        if (m_stmt)
+            KrvoStatementCache::Release(m_stmt);
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     bool Ok() const { return m_stmt != nullptr; }
     void BindInt(int index, int value) { sqlite3_bind_int(m_stmt, index, value); }
+    // Left unbound, a parameter is NULL.
     void BindText(int index, const std::u16string& value)
     {
         sqlite3_bind_text16(m_stmt, index, value.data(), int(value.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
@@ -86,7 +91,7 @@ public:
 
 private:
     sqlite3* m_db;
-    sqlite3_stmt* m_stmt = nullptr;
+    sqlite3_stmt* m_stmt;
 };
 
 std::string quoted(const std::string& key)
@@ -121,25 +126,50 @@ bool hasOnlyKnownKeys(const KrvoStoredRecord& record)
     return true;
 }
 
-// `"key" = ?n` for each of the record's values, in key order, numbered from firstIndex on.
-std::string assignmentList(const KrvoStoredRecord& record, int firstIndex)
+// The parameters ?first, ?first+1, ... in the order of KrvoProfiles::AllKeys().
+std::string parameterList(int first)
 {
     std::string list;
-    int index = firstIndex;
-    for (const auto& entry : record.values) {
-        if (!list.empty())
-            list += ", ";
-        list += quoted(entry.first) + " = ?" + std::to_string(index++);
-    }
+    for (size_t i = 0; i < KrvoProfiles::AllKeys().size(); ++i)
+        list += ", ?" + std::to_string(first + int(i));
     return list;
 }
 
-// Binds the record's values, in key order, from the given parameter index on.
-void bindValues(Statement& statement, const KrvoStoredRecord& record, int firstIndex)
+// Binds the record's values to the parameters of their keys (see parameterList); the keys the
+// record has no value for stay NULL.
+void bindValues(Statement& statement, const KrvoStoredRecord& record, int first)
 {
-    int index = firstIndex;
-    for (const auto& entry : record.values)
-        statement.BindText(index++, entry.second);
+    const std::vector<std::string>& keys = KrvoProfiles::AllKeys();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        auto found = record.values.find(keys[i]);
+        if (found != record.values.end())
+            statement.BindText(first + int(i), found->second);
+    }
+}
+
+// A new record, stored only while the memory holds fewer records than ?2: one statement, so
+// the capacity is checked and taken at once. The values are ?3 on.
+const std::string& insertSql()
+{
+    static const std::string sql = "INSERT INTO records (memory" + columnList() + ") SELECT ?1" + parameterList(3)
+        + " WHERE COALESCE((SELECT used FROM record_counts WHERE memory = ?1), 0) < ?2";
+    return sql;
+}
+
+// The record's values set, the ones not given (NULL) kept. The values are ?3 on.
+const std::string& updateSql()
+{
+    static const std::string sql = [] {
+        std::string assignments;
+        int index = 3;
+        for (const std::string& key : KrvoProfiles::AllKeys()) {
+            if (!assignments.empty())
+                assignments += ", ";
+            assignments += quoted(key) + " = COALESCE(?" + std::to_string(index++) + ", " + quoted(key) + ")";
+        }
+        return "UPDATE records SET " + assignments + " WHERE memory = ?1 AND id = ?2";
+    }();
+    return sql;
 }
 
 KrvoStoredRecord readRecordRow(Statement& statement)
@@ -203,6 +233,7 @@ void KrvoStore::Close()
 
 void KrvoStore::closeLocked()
 {
+    m_statements.Clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -225,6 +256,7 @@ int KrvoStore::openLocked(const std::string& path)
         return KRVO_ERR_STORAGE;
     }
     m_path = path;
+    m_statements.SetDatabase(m_db);
     sqlite3_busy_timeout(m_db, 5000);
     if (execLocked("PRAGMA encoding = 'UTF-16le'") != KRVO_OK || execLocked("PRAGMA journal_mode = WAL") != KRVO_OK
         || execLocked("PRAGMA synchronous = NORMAL") != KRVO_OK || execLocked("PRAGMA foreign_keys = ON") != KRVO_OK
@@ -257,6 +289,8 @@ int KrvoStore::createSchemaLocked(bool addSamples)
                             "PRIMARY KEY (group_id, record_id))");
     if (result == KRVO_OK)
         result = execLocked("CREATE INDEX IF NOT EXISTS members_by_record ON group_members (record_id)");
+    if (result == KRVO_OK)
+        result = createRecordCountsLocked();
     if (result == KRVO_OK && addSamples)
         result = addSamplesLocked();
     if (result != KRVO_OK) {
@@ -264,6 +298,28 @@ int KrvoStore::createSchemaLocked(bool addSamples)
         return result;
     }
     return execLocked("COMMIT");
+}
+
+// How many records each memory holds, kept by triggers in the same transaction as the
+// change, so a rolled-back change or another connection's writes leave it right. It is
+// counted anew at every opening, for a file written before it was kept.
+int KrvoStore::createRecordCountsLocked()
+{
+    const char* const statements[] = {
+        "CREATE TABLE IF NOT EXISTS record_counts (memory INTEGER PRIMARY KEY, used INTEGER NOT NULL)",
+        "CREATE TRIGGER IF NOT EXISTS record_counted AFTER INSERT ON records BEGIN "
+        "INSERT INTO record_counts (memory, used) VALUES (NEW.memory, 1) "
+        "ON CONFLICT (memory) DO UPDATE SET used = used + 1; END",
+        "CREATE TRIGGER IF NOT EXISTS record_uncounted AFTER DELETE ON records BEGIN "
+        "UPDATE record_counts SET used = used - 1 WHERE memory = OLD.memory; END",
+        "DELETE FROM record_counts",
+        "INSERT INTO record_counts (memory, used) SELECT memory, COUNT(*) FROM records GROUP BY memory",
+    };
+    for (const char* sql : statements) {
+        if (execLocked(sql) != KRVO_OK)
+            return KRVO_ERR_STORAGE;
+    }
+    return KRVO_OK;
 }
 
 int KrvoStore::addSamplesLocked()
@@ -277,7 +333,7 @@ int KrvoStore::addSamplesLocked()
         if (sample.email)
             record.values["Email"] = sample.email;
         int id = 0;
-        if (insertLocked(sample.memory, record, id) != KRVO_OK)
+        if (insertLocked(sample.memory, record, INT_MAX, id) != KRVO_OK)
             return KRVO_ERR_STORAGE;
     }
     return KRVO_OK;
@@ -287,8 +343,8 @@ int KrvoStore::ListRecords(int memory, std::vector<KrvoStoredRecord>& out)
 {
     return withDatabase([&]() -> int {
         out.clear();
-        Statement statement(m_db, "SELECT id" + columnList() + " FROM records WHERE memory = ?1 ORDER BY id",
-                            {memory});
+        static const std::string sql = "SELECT id" + columnList() + " FROM records WHERE memory = ?1 ORDER BY id";
+        Statement statement(m_statements, sql, {memory});
         return statement.ReadRows([&](Statement& row) { out.push_back(readRecordRow(row)); });
     });
 }
@@ -296,8 +352,8 @@ int KrvoStore::ListRecords(int memory, std::vector<KrvoStoredRecord>& out)
 int KrvoStore::GetRecord(int memory, int id, KrvoStoredRecord& out)
 {
     return withDatabase([&]() -> int {
-        Statement statement(m_db, "SELECT id" + columnList() + " FROM records WHERE memory = ?1 AND id = ?2",
-                            {memory, id});
+        static const std::string sql = "SELECT id" + columnList() + " FROM records WHERE memory = ?1 AND id = ?2";
+        Statement statement(m_statements, sql, {memory, id});
         const int found = statement.RunFind();
         if (found == KRVO_OK)
             out = readRecordRow(statement);
@@ -305,25 +361,24 @@ int KrvoStore::GetRecord(int memory, int id, KrvoStoredRecord& out)
     });
 }
 
-int KrvoStore::insertLocked(int memory, const KrvoStoredRecord& record, int& newId)
+int KrvoStore::insertLocked(int memory, const KrvoStoredRecord& record, int capacity, int& newId)
 {
     if (!hasOnlyKnownKeys(record))
         return KRVO_ERR_INVALID_ARG;
-    std::string columns = "memory";
-    std::string parameters = "?1";
-    int index = 1;
-    for (const auto& entry : record.values) {
-        columns += ", " + quoted(entry.first);
-        parameters += ", ?" + std::to_string(++index);
-    }
-    Statement statement(m_db, "INSERT INTO records (" + columns + ") VALUES (" + parameters + ")", {memory});
-    bindValues(statement, record, 2);
-    return statement.RunInsert(newId);
+    Statement statement(m_statements, insertSql(), {memory, capacity});
+    bindValues(statement, record, 3);
+    const int stored = statement.RunChange();
+    if (stored == KRVO_ERR_NOT_FOUND)
+        return KRVO_ERR_FULL;
+    if (stored == KRVO_OK)
+        newId = int(sqlite3_last_insert_rowid(m_db));
+    return stored;
 }
 
 int KrvoStore::countLocked(int memory, int& count)
 {
-    Statement statement(m_db, "SELECT COUNT(*) FROM records WHERE memory = ?1", {memory});
+    Statement statement(m_statements, "SELECT COALESCE((SELECT used FROM record_counts WHERE memory = ?1), 0)",
+                        {memory});
     if (statement.Step() != SQLITE_ROW)
         return KRVO_ERR_STORAGE;
     count = statement.Int(0);
@@ -332,14 +387,7 @@ int KrvoStore::countLocked(int memory, int& count)
 
 int KrvoStore::AddRecord(int memory, const KrvoStoredRecord& record, int capacity, int& newId)
 {
-    return withDatabase([&]() -> int {
-        int count = 0;
-        if (countLocked(memory, count) != KRVO_OK)
-            return KRVO_ERR_STORAGE;
-        if (count >= capacity)
-            return KRVO_ERR_FULL;
-        return insertLocked(memory, record, newId);
-    });
+    return withDatabase([&]() -> int { return insertLocked(memory, record, capacity, newId); });
 }
 
 int KrvoStore::UpdateRecord(int memory, int id, const KrvoStoredRecord& record)
@@ -351,8 +399,7 @@ int KrvoStore::UpdateRecord(int memory, int id, const KrvoStoredRecord& record)
             return KRVO_OK;
         if (!hasOnlyKnownKeys(record))
             return KRVO_ERR_INVALID_ARG;
-        const std::string sql = "UPDATE records SET " + assignmentList(record, 3) + " WHERE memory = ?1 AND id = ?2";
-        Statement statement(m_db, sql, {memory, id});
+        Statement statement(m_statements, updateSql(), {memory, id});
         bindValues(statement, record, 3);
         return statement.Run();
     });
@@ -361,7 +408,7 @@ int KrvoStore::UpdateRecord(int memory, int id, const KrvoStoredRecord& record)
 int KrvoStore::DeleteRecord(int memory, int id)
 {
     return withDatabase([&]() -> int {
-        return Statement(m_db, "DELETE FROM records WHERE memory = ?1 AND id = ?2", {memory, id}).RunChange();
+        return Statement(m_statements, "DELETE FROM records WHERE memory = ?1 AND id = ?2", {memory, id}).RunChange();
     });
 }
 
@@ -372,12 +419,12 @@ int KrvoStore::CountRecords(int memory, int& count)
 
 int KrvoStore::findRecordLocked(int memory, int id)
 {
-    return Statement(m_db, "SELECT 1 FROM records WHERE memory = ?1 AND id = ?2", {memory, id}).RunFind();
+    return Statement(m_statements, "SELECT 1 FROM records WHERE memory = ?1 AND id = ?2", {memory, id}).RunFind();
 }
 
 int KrvoStore::findGroupLocked(int id)
 {
-    return Statement(m_db, "SELECT 1 FROM addr_groups WHERE id = ?1", {id}).RunFind();
+    return Statement(m_statements, "SELECT 1 FROM addr_groups WHERE id = ?1", {id}).RunFind();
 }
 
 int KrvoStore::ListGroups(std::vector<KrvoStoredGroup>& groups, std::vector<int>& allLocalIds)
@@ -400,7 +447,7 @@ int KrvoStore::ListGroups(std::vector<KrvoStoredGroup>& groups, std::vector<int>
 
 int KrvoStore::readGroupsLocked(std::vector<KrvoStoredGroup>& groups)
 {
-    Statement statement(m_db, "SELECT id, parent_id, name FROM addr_groups ORDER BY id");
+    Statement statement(m_statements, "SELECT id, parent_id, name FROM addr_groups ORDER BY id");
     return statement.ReadRows([&](Statement& row) {
         groups.push_back(KrvoStoredGroup{row.Int(0), row.Int(1), row.Text(2), {}});
     });
@@ -408,7 +455,7 @@ int KrvoStore::readGroupsLocked(std::vector<KrvoStoredGroup>& groups)
 
 int KrvoStore::readMembersLocked(std::vector<KrvoStoredGroup>& groups)
 {
-    Statement statement(m_db, "SELECT group_id, record_id FROM group_members ORDER BY record_id");
+    Statement statement(m_statements, "SELECT group_id, record_id FROM group_members ORDER BY record_id");
     return statement.ReadRows([&](Statement& row) {
         const int groupId = row.Int(0);
         for (KrvoStoredGroup& group : groups) {
@@ -420,7 +467,7 @@ int KrvoStore::readMembersLocked(std::vector<KrvoStoredGroup>& groups)
 
 int KrvoStore::readLocalIdsLocked(std::vector<int>& ids)
 {
-    Statement statement(m_db, "SELECT id FROM records WHERE memory = ?1 ORDER BY id", {PB_MEM_LOCAL});
+    Statement statement(m_statements, "SELECT id FROM records WHERE memory = ?1 ORDER BY id", {PB_MEM_LOCAL});
     return statement.ReadRows([&](Statement& row) { ids.push_back(row.Int(0)); });
 }
 
@@ -431,7 +478,7 @@ int KrvoStore::AddGroup(const std::u16string& name, int parentId, int& newId)
             if (const int found = findGroupLocked(parentId); found != KRVO_OK)
                 return found;
         }
-        Statement statement(m_db, "INSERT INTO addr_groups (parent_id, name) VALUES (?1, ?2)", {parentId});
+        Statement statement(m_statements, "INSERT INTO addr_groups (parent_id, name) VALUES (?1, ?2)", {parentId});
         statement.BindText(2, name);
         return statement.RunInsert(newId);
     });
@@ -441,7 +488,7 @@ int KrvoStore::AddGroup(const std::u16string& name, int parentId, int& newId)
 int KrvoStore::checkNewParentLocked(int id, int parentId)
 {
     const std::string sql = std::string(kGroupAndSubGroups) + "SELECT 1 FROM sub WHERE id = ?2";
-    const int below = Statement(m_db, sql, {id, parentId}).RunFind();
+    const int below = Statement(m_statements, sql, {id, parentId}).RunFind();
     if (below == KRVO_OK)
         return KRVO_ERR_INVALID_ARG;
     if (below != KRVO_ERR_NOT_FOUND)
@@ -458,7 +505,7 @@ int KrvoStore::UpdateGroup(int id, const std::u16string* name, const int* parent
             if (const int parentSound = checkNewParentLocked(id, *parentId); parentSound != KRVO_OK)
                 return parentSound;
         }
-        Statement statement(m_db, "UPDATE addr_groups SET name = COALESCE(?2, name), "
+        Statement statement(m_statements, "UPDATE addr_groups SET name = COALESCE(?2, name), "
                                   "parent_id = COALESCE(?3, parent_id) WHERE id = ?1", {id});
         if (name)
             statement.BindText(2, *name);
@@ -475,7 +522,7 @@ int KrvoStore::DeleteGroup(int id)
             return found;
         // Members go with their groups (ON DELETE CASCADE); the records stay.
         const std::string sql = std::string(kGroupAndSubGroups) + "DELETE FROM addr_groups WHERE id IN sub";
-        return Statement(m_db, sql, {id}).Run();
+        return Statement(m_statements, sql, {id}).Run();
     });
 }
 
@@ -487,7 +534,7 @@ int KrvoStore::AddMember(int groupId, int recordId)
             found = findRecordLocked(PB_MEM_LOCAL, recordId);
         if (found != KRVO_OK)
             return found;
-        return Statement(m_db, "INSERT OR IGNORE INTO group_members (group_id, record_id) VALUES (?1, ?2)",
+        return Statement(m_statements, "INSERT OR IGNORE INTO group_members (group_id, record_id) VALUES (?1, ?2)",
                          {groupId, recordId})
             .Run();
     });
@@ -496,7 +543,7 @@ int KrvoStore::AddMember(int groupId, int recordId)
 int KrvoStore::RemoveMember(int groupId, int recordId)
 {
     return withDatabase([&]() -> int {
-        return Statement(m_db, "DELETE FROM group_members WHERE group_id = ?1 AND record_id = ?2", {groupId, recordId})
+        return Statement(m_statements, "DELETE FROM group_members WHERE group_id = ?1 AND record_id = ?2", {groupId, recordId})
             .RunChange();
     });
 }

@@ -1,6 +1,8 @@
 #ifndef KRVO_STORE_H
 #define KRVO_STORE_H
 
+#include "KrvoStatementCache.h"
+
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,6 +25,8 @@ struct KrvoStoredGroup {
 // The phonebook database: records of the three memories, the Local groups and their
 // members, in one SQLite file. Every call is one committed statement or transaction, so
 // nothing reported as stored is lost when the process dies. Results are KRVO_ codes.
+// The records of a memory are counted in the database itself and the statements stay
+// prepared, so a call costs the same however many records the memories hold.
 class KrvoStore {
 public:
     ~KrvoStore();
@@ -55,7 +59,9 @@ private:
     void closeLocked();
     int createSchemaLocked(bool addSamples);
     int addSamplesLocked();
-    int insertLocked(int memory, const KrvoStoredRecord& record, int& newId);
+    int createRecordCountsLocked();
+    // KRVO_ERR_FULL when the memory holds capacity records already.
+    int insertLocked(int memory, const KrvoStoredRecord& record, int capacity, int& newId);
     int countLocked(int memory, int& count);
     // KRVO_OK when found, KRVO_ERR_NOT_FOUND when not, KRVO_ERR_STORAGE when the query fails.
     int findGroupLocked(int id);
@@ -68,6 +74,7 @@ private:
 
     std::mutex m_mutex;
     sqlite3* m_db = nullptr;
+    KrvoStatementCache m_statements;
     std::string m_path;
 };
 
