@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "HostLanguageTexts.h"
+
 HostAddrBookPage::HostAddrBookPage(QWidget* parent)
     : QWidget(parent), m_plabelMissing(new QLabel(this))
 {
@@ -17,9 +19,15 @@ HostAddrBookPage::HostAddrBookPage(QWidget* parent)
 
 void HostAddrBookPage::ShowMissingPlugin(const QString& reason)
 {
-    m_plabelMissing->setText(tr("The address book plug-in is not available, so this page is "
-                                "empty.\n\n%1").arg(reason));
+    m_strMissingReason = reason;
+    ApplyLanguage();
     m_plabelMissing->show();
+}
+
+void HostAddrBookPage::ApplyLanguage()
+{
+    m_plabelMissing->setText(HostLanguageTexts::Text("IDS_HOST_PLUGIN_MISSING") +
+                             QStringLiteral("\n\n") + m_strMissingReason);
 }
 
 void HostAddrBookPage::resizeEvent(QResizeEvent* event)

@@ -15,6 +15,8 @@ public:
     explicit HostAddrBookPage(QWidget* parent = nullptr);
 
     void ShowMissingPlugin(const QString& reason);
+    // Its texts in the language now loaded.
+    void ApplyLanguage();
 
 signals:
     void resized();
@@ -24,6 +26,7 @@ protected:
 
 private:
     QLabel* m_plabelMissing;
+    QString m_strMissingReason;
 };
 
 #endif

@@ -96,6 +96,10 @@ void HostMainWindow::createMenus()
 void HostMainWindow::applyLanguage()
 {
     m_texts.Apply();
+    m_ppageAddrBook->ApplyLanguage();
+    m_ppaneNotifications->ApplyLanguage();
+    if (m_pszStatusId)
+        statusBar()->showMessage(HostLanguageTexts::Text(m_pszStatusId));
     m_pmenuDevice->ApplyLanguage();
     m_pmenuLanguage->ApplyLanguage();
 }
@@ -104,12 +108,14 @@ void HostMainWindow::StartPlugin()
 {
     if (!m_plugin.Load()) {
         m_ppageAddrBook->ShowMissingPlugin(m_plugin.ErrorString());
-        statusBar()->showMessage(tr("Address book plug-in not loaded"));
+        // Stays, in whichever language, until the host ends.
+        m_pszStatusId = "IDS_HOST_STATUS_NOT_LOADED";
+        statusBar()->showMessage(HostLanguageTexts::Text(m_pszStatusId));
         return;
     }
     if (m_ptabPages->currentWidget() == m_ppageAddrBook)
         m_plugin.ShowIn(m_ppageAddrBook);
-    statusBar()->showMessage(tr("Address book plug-in loaded"), 5000);
+    statusBar()->showMessage(HostLanguageTexts::Text("IDS_HOST_STATUS_LOADED"), 5000);
 }
 
 void HostMainWindow::ShutdownPlugin()
@@ -145,7 +151,8 @@ void HostMainWindow::OnHostNotification(unsigned int id, unsigned int param1, un
     if (id == HOST_NOTIFY_LANGUAGE)
         applyLanguage();
     m_ppaneNotifications->AddEntry(QStringLiteral("to address book"), id, param1, param2);
-    statusBar()->showMessage(tr("Sent %1 (%2)").arg(id).arg(HostNotificationName(id)), 5000);
+    statusBar()->showMessage(
+        HostLanguageTexts::Text("IDS_HOST_STATUS_SENT").arg(id).arg(HostNotificationName(id)), 5000);
     m_plugin.Notify(id, param1, param2);
 }
 

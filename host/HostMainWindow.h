@@ -56,6 +56,7 @@ private:
     HostDeviceMenu* m_pmenuDevice;
     HostLanguageMenu* m_pmenuLanguage;
     HostLanguageTexts m_texts;
+    const char* m_pszStatusId = nullptr; // the lasting status-bar message, if any
     int m_iLastPage;
 };
 

@@ -5,17 +5,23 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "HostLanguageTexts.h"
 #include "HostNotificationNames.h"
 
 HostNotifyLogPane::HostNotifyLogPane(QWidget* parent)
-    : QWidget(parent), m_plistEntries(new QListWidget(this))
+    : QWidget(parent), m_plistEntries(new QListWidget(this)), m_pbuttonClear(new QPushButton(this))
 {
     setObjectName(QStringLiteral("HostNotifyLogPane"));
     auto* playout = new QVBoxLayout(this);
     playout->addWidget(m_plistEntries);
-    auto* pbuttonClear = new QPushButton(tr("Clear"), this);
-    connect(pbuttonClear, &QPushButton::clicked, m_plistEntries, &QListWidget::clear);
-    playout->addWidget(pbuttonClear, 0, Qt::AlignRight);
+    connect(m_pbuttonClear, &QPushButton::clicked, m_plistEntries, &QListWidget::clear);
+    playout->addWidget(m_pbuttonClear, 0, Qt::AlignRight);
+    ApplyLanguage();
+}
+
+void HostNotifyLogPane::ApplyLanguage()
+{
+    m_pbuttonClear->setText(HostLanguageTexts::Text("IDS_HOST_CLEAR"));
 }
 
 void HostNotifyLogPane::AddEntry(const QString& channel, unsigned int id, unsigned int param1,

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QListWidget;
+class QPushButton;
 
 // The notifications page: one line per notification, newest last.
 class HostNotifyLogPane : public QWidget
@@ -17,9 +18,12 @@ public:
     void AddEntry(const QString& channel, unsigned int id, unsigned int param1,
                   unsigned int param2);
     QStringList Entries() const;
+    // Its texts in the language now loaded.
+    void ApplyLanguage();
 
 private:
     QListWidget* m_plistEntries;
+    QPushButton* m_pbuttonClear;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -128,6 +129,11 @@ private slots:
                 for (const QAction* paction : pmenu->actions())
                     listTexts << paction->text();
             }
+            for (const QAbstractButton* pbutton : window.findChildren<QAbstractButton*>())
+                listTexts << pbutton->text();
+            for (const QLabel* plabel : window.findChildren<QLabel*>())
+                listTexts << plabel->text().section(u'\n', 0, 0);
+            listTexts << window.statusBar()->currentMessage();
             return listTexts;
         };
         const QList<QPair<const char*, QString>> listArabic{
@@ -139,10 +145,18 @@ private slots:
             {"IDS_HOST_MENU_LANGUAGE", QString::fromUtf8("اللغة")},
             {"IDS_HOST_MENU_MESSAGES", QString::fromUtf8("الرسائل")},
             {"IDS_HOST_SIM_NONE", QString::fromUtf8("لا توجد بطاقة SIM")},
-            {"IDS_HOST_CALLS_PERMITTED", QString::fromUtf8("مسموح بها")}};
+            {"IDS_HOST_CALLS_PERMITTED", QString::fromUtf8("مسموح بها")},
+            {"IDS_HOST_CLEAR", QString::fromUtf8("مسح")},
+            {"IDS_HOST_PLUGIN_MISSING", QString::fromUtf8("المكوّن الإضافي لدفتر العناوين غير متوفر، لذا هذه الصفحة فارغة.")},
+            {"IDS_HOST_STATUS_NOT_LOADED", QString::fromUtf8("لم يتم تحميل المكوّن الإضافي لدفتر العناوين")}};
 
         QVERIFY(Change::LoadLanguage(QStringLiteral("ar")));
         HostMainWindow window;
+        // A plug-in that cannot be loaded leaves the page's and the status bar's own texts.
+        const QByteArray appDir = qgetenv("ADDRBOOK_APP_DIR");
+        qputenv("ADDRBOOK_APP_DIR", "/nonexistent");
+        window.StartPlugin();
+        qputenv("ADDRBOOK_APP_DIR", appDir);
         QStringList listTexts = hostTexts(window);
         for (const auto& text : listArabic)
             QVERIFY2(listTexts.contains(text.second), text.first);
@@ -153,10 +167,13 @@ private slots:
         listTexts = hostTexts(window);
         for (const char* pszText : {"Address book host", "Address book", "Notifications", "&File",
                                     "&Quit", "&Device", "&Language", "&Messages", "New &SMS...",
-                                    "No SIM card", "Permitted", "Card phonebook loaded"})
+                                    "No SIM card", "Permitted", "Card phonebook loaded", "Clear",
+                                    "The address book plug-in is not available, so this page is empty."})
             QVERIFY2(listTexts.contains(QString::fromLatin1(pszText)), pszText);
         for (const auto& text : listArabic)
             QVERIFY2(!listTexts.contains(text.second), text.first);
+        QVERIFY2(window.statusBar()->currentMessage().startsWith(QLatin1String("Sent 320 (")),
+                 qPrintable(window.statusBar()->currentMessage()));
     }
 };
 

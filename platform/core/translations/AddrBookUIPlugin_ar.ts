@@ -83,6 +83,26 @@
         <source>IDS_HOST_MENU_NEW_MMS</source>
         <translation>رسالة MMS جديدة...</translation>
     </message>
+    <message id="IDS_HOST_CLEAR">
+        <source>IDS_HOST_CLEAR</source>
+        <translation>مسح</translation>
+    </message>
+    <message id="IDS_HOST_PLUGIN_MISSING">
+        <source>IDS_HOST_PLUGIN_MISSING</source>
+        <translation>المكوّن الإضافي لدفتر العناوين غير متوفر، لذا هذه الصفحة فارغة.</translation>
+    </message>
+    <message id="IDS_HOST_STATUS_LOADED">
+        <source>IDS_HOST_STATUS_LOADED</source>
+        <translation>تم تحميل المكوّن الإضافي لدفتر العناوين</translation>
+    </message>
+    <message id="IDS_HOST_STATUS_NOT_LOADED">
+        <source>IDS_HOST_STATUS_NOT_LOADED</source>
+        <translation>لم يتم تحميل المكوّن الإضافي لدفتر العناوين</translation>
+    </message>
+    <message id="IDS_HOST_STATUS_SENT">
+        <source>IDS_HOST_STATUS_SENT</source>
+        <translation>أُرسل %1 (%2)</translation>
+    </message>
     <message id="IDS_HOST_DEVICE_ATTACHED">
         <source>IDS_HOST_DEVICE_ATTACHED</source>
         <translation>بطاقة البيانات موصولة</translation>

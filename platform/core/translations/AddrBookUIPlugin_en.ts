@@ -83,6 +83,26 @@
         <source>IDS_HOST_MENU_NEW_MMS</source>
         <translation>New &amp;MMS...</translation>
     </message>
+    <message id="IDS_HOST_CLEAR">
+        <source>IDS_HOST_CLEAR</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="IDS_HOST_PLUGIN_MISSING">
+        <source>IDS_HOST_PLUGIN_MISSING</source>
+        <translation>The address book plug-in is not available, so this page is empty.</translation>
+    </message>
+    <message id="IDS_HOST_STATUS_LOADED">
+        <source>IDS_HOST_STATUS_LOADED</source>
+        <translation>Address book plug-in loaded</translation>
+    </message>
+    <message id="IDS_HOST_STATUS_NOT_LOADED">
+        <source>IDS_HOST_STATUS_NOT_LOADED</source>
+        <translation>Address book plug-in not loaded</translation>
+    </message>
+    <message id="IDS_HOST_STATUS_SENT">
+        <source>IDS_HOST_STATUS_SENT</source>
+        <translation>Sent %1 (%2)</translation>
+    </message>
     <message id="IDS_HOST_DEVICE_ATTACHED">
         <source>IDS_HOST_DEVICE_ATTACHED</source>
         <translation>Data card attached</translation>
