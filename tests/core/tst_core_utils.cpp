@@ -1,3 +1,7 @@
+#include <QImageWriter>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QDragEnterEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QSemaphore>
@@ -55,6 +59,8 @@ private slots:
 
     void photoWidgetClick_data();
     void photoWidgetClick();
+    void photoWidgetDrop_data();
+    void photoWidgetDrop();
     void searchEditControlN_data();
     void searchEditControlN();
 };
@@ -347,6 +353,52 @@ void CoreUtilsTest::photoWidgetClick()
     QTest::mouseClick(&photo, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::mouseClick(&photo, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(clicked.size(), clicks);
+}
+
+void CoreUtilsTest::photoWidgetDrop_data()
+{
+    QTest::addColumn<QSize>("size"); // of the picture dropped; empty: a file that is none
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a small picture") << QSize(300, 200) << true;
+    QTest::newRow("a photo as today's phones take them") << QSize(8000, 6000) << true;
+    QTest::newRow("not a picture") << QSize() << false;
+}
+
+// A picture file dropped on the widget is shown and reported, whatever its size.
+void CoreUtilsTest::photoWidgetDrop()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath(QStringLiteral("dropped.jpg"));
+    if (size.isEmpty()) {
+        QFile file(strPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    } else {
+        // One bit a pixel keeps even a large picture cheap to make.
+        QImage image(size, QImage::Format_Mono);
+        image.setColorTable({qRgb(200, 40, 40), qRgb(40, 40, 200)});
+        image.fill(0);
+        QVERIFY(QImageWriter(strPath, "jpeg").write(image));
+    }
+    ZOLPhotoWidget photo;
+    photo.resize(102, 152);
+    photo.SetMouseEnable(true);
+    photo.show();
+    QSignalSpy reset(&photo, &ZOLPhotoWidget::photoReset);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(strPath)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&photo, &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    if (taken) {
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&photo, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+    QCOMPARE(reset.size(), taken ? 1 : 0);
+    QCOMPARE(photo.HasPixmap(), taken);
 }
 
 void CoreUtilsTest::searchEditControlN_data()

@@ -24,6 +24,13 @@ bool ZOLPhotoWidget::SetPixmap(const QString& path)
     m_pixmap = QPixmap();
     if (!path.isEmpty()) {
         QImageReader reader(path);
+        // The widget shows a thumbnail: a photo of any size is decoded at most at this size,
+        // so that neither its memory nor the reader's allocation limit depends on the file.
+        const QSize sizeFile = reader.size();
+        const QSize sizeShown(1024, 1024);
+        if (sizeFile.isValid() && (sizeFile.width() > sizeShown.width() ||
+                                   sizeFile.height() > sizeShown.height()))
+            reader.setScaledSize(sizeFile.scaled(sizeShown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
         const QImage image = reader.read();
         if (!image.isNull()) {
             m_pixmap = QPixmap::fromImage(image);
