@@ -929,7 +929,7 @@ private slots:
     // the memory can still take, and, unless cancelled, tries every record made for it.
     void importIntoLittleRoom_data()
     {
-        QTest::addColumn<bool>("sim");
+        QTest::addColumn<QString>("node");
         QTest::addColumn<int>("capacity");
         QTest::addColumn<int>("existing");
         QTest::addColumn<QString>("kinds");
@@ -938,29 +938,31 @@ private slots:
         QTest::addColumn<int>("tried");
         QTest::addColumn<bool>("filled");
         QTest::newRow("refused rows among the first, memory fills")
-            << false << 3 << 0 << "gn0eggg" << 0 << QStringList{"Good1", "Good5", "Good6"} << 6 << true;
+            << "Local" << 3 << 0 << "gn0eggg" << 0 << QStringList{"Good1", "Good5", "Good6"} << 6 << true;
         QTest::newRow("contacts already there, refused rows first")
-            << false << 4 << 2 << "nn0gngg" << 0 << QStringList{"Good4", "Good6"} << 6 << true;
+            << "Local" << 4 << 2 << "nn0gngg" << 0 << QStringList{"Good4", "Good6"} << 6 << true;
         QTest::newRow("the last row fills the memory")
-            << false << 3 << 0 << "n0ggeg" << 0 << QStringList{"Good3", "Good4", "Good6"} << 6 << true;
+            << "Local" << 3 << 0 << "n0ggeg" << 0 << QStringList{"Good3", "Good4", "Good6"} << 6 << true;
         QTest::newRow("room for one")
-            << false << 1 << 0 << "ggggg" << 0 << QStringList{"Good1"} << 1 << true;
+            << "Local" << 1 << 0 << "ggggg" << 0 << QStringList{"Good1"} << 1 << true;
         QTest::newRow("room for all, refused rows counted in the total")
-            << false << 10 << 1 << "gne0g" << 0 << QStringList{"Good1", "Good5"} << 5 << false;
+            << "Local" << 10 << 1 << "gne0g" << 0 << QStringList{"Good1", "Good5"} << 5 << false;
         QTest::newRow("only refused rows")
-            << false << 2 << 0 << "ne0nn0" << 0 << QStringList{} << 6 << false;
+            << "Local" << 2 << 0 << "ne0nn0" << 0 << QStringList{} << 6 << false;
         // The record in flight when Cancel is clicked is still stored.
         QTest::newRow("cancelled after two refused rows")
-            << false << 2 << 0 << "nngggg" << 2 << QStringList{"Good3"} << 3 << false;
+            << "Local" << 2 << 0 << "nngggg" << 2 << QStringList{"Good3"} << 3 << false;
+        QTest::newRow("group: refused rows, memory fills")
+            << "Family" << 3 << 0 << "gn0egg" << 0 << QStringList{"Good1", "Good5", "Good6"} << 6 << true;
         QTest::newRow("sim: refused numbers, e-mail not a sim field")
-            << true << 3 << 1 << "n0gnegg" << 0 << QStringList{"Good3", "BadMail5"} << 5 << true;
+            << "SIM" << 3 << 1 << "n0gnegg" << 0 << QStringList{"Good3", "BadMail5"} << 5 << true;
         QTest::newRow("sim: room for all")
-            << true << 5 << 0 << "gn0g" << 0 << QStringList{"Good1", "Good4"} << 4 << false;
+            << "SIM" << 5 << 0 << "gn0g" << 0 << QStringList{"Good1", "Good4"} << 4 << false;
     }
 
     void importIntoLittleRoom()
     {
-        QFETCH(bool, sim);
+        QFETCH(QString, node);
         QFETCH(int, capacity);
         QFETCH(int, existing);
         QFETCH(QString, kinds);
@@ -968,13 +970,16 @@ private slots:
         QFETCH(QStringList, stored);
         QFETCH(int, tried);
         QFETCH(bool, filled);
-        const _KRVO_EN_PHONEBOOK_MEMORY enMemory = sim ? PB_MEM_SIM : PB_MEM_LOCAL;
+        const _KRVO_EN_PHONEBOOK_MEMORY enMemory = node == QLatin1String("SIM") ? PB_MEM_SIM : PB_MEM_LOCAL;
+        const int iGroupId = node == QLatin1String("Family") ? m_env.AddGroup(node, 0) : 0;
         for (int i = 1; i <= existing; ++i)
             QVERIFY(m_env.AddRecord(enMemory, {QStringLiteral("Old%1").arg(i), "9"}) >= 0);
         QCOMPARE(KRVO_Sim_SetCapacity(enMemory, capacity), KRVO_OK);
         QVERIFY(buildWindow());
-        if (sim)
+        if (enMemory == PB_MEM_SIM)
             QVERIFY(showNode(m_pWindow->m_pitemSimRoot));
+        else if (iGroupId > 0)
+            QVERIFY(showNode(groupNode(node)));
 
         // What the batch is handed each time it starts, and how many records it tried.
         QMutex mutex;
@@ -1004,6 +1009,15 @@ private slots:
                 listNames.append(listValues.value(0));
         }
         QCOMPARE(listNames, stored);
+        if (iGroupId > 0) {
+            QList<AddrBookRecord> listMembers;
+            QCOMPARE(AddrBookLogic::Instance()->GetRecordInGroup(listMembers, PB_MEM_LOCAL, iGroupId), 0);
+            QStringList listMemberNames;
+            for (const AddrBookRecord& member : std::as_const(listMembers))
+                listMemberNames.append(member.m_listData.value(0));
+            listMemberNames.sort();
+            QCOMPARE(listMemberNames, stored);
+        }
         const QString strImported = QString::number(stored.size());
         const QString strText = filled ? m_pWindow->tr(QStringLiteral("IDS_IMPORT_DEVICEFULL")) + strImported
                                        : m_pWindow->tr(QStringLiteral("IDS_IMPORT_TOTAL_NUMBER"))
