@@ -4,6 +4,7 @@
 #include "AddrBookDlg.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -113,7 +114,8 @@ bool AddrBookDlg::handOnImportedRecords()
     m_threadOperation.wait();
     // A stopped worker drops the records it still had.
     if (m_enOperation != ADDRBOOK_OPERATION_IMPORT || !m_pWaitingDlg
-        || m_threadOperation.GetRecordCount() == 0)
+        || m_threadOperation.GetRecordCount() == 0 || CommonUtils::IsShuttingDown()
+        || QCoreApplication::closingDown())
         return false;
     const int* piCapacity = cachedCapacity(m_enCurrentMemory);
     const int* piUsed = cachedUsed(m_enCurrentMemory);
