@@ -8,25 +8,29 @@
 //   addrbook-bench-import --import       (c) importing the 16 MiB file into Local, and the peak memory
 //   addrbook-bench-import --import-short (d) importing 16 MiB of short "name,number" rows into Local
 //   addrbook-bench-import --import-utf16 (e) importing 300,000 short UTF-16 rows into Local
+//   addrbook-bench-import --import-tiny  (f) the window's import of 16 MiB of "a" rows into Local
 //
 // Targets: (a) at most 50 ms, (b) at most 100 ms, 500 ms for the one long line (its 16 MiB of
 // names take a second call), (c) a peak below 400 MB, (d) a peak of at most 1 GB, (e) the
-// import's own memory (peak less the memory before) at most 60 times the file's size. The
-// program exits with 1 when a target is missed.
+// import's own memory (peak less the memory before) at most 60 times the file's size, (f) a
+// peak of at most 60 times the file's size. The program exits with 1 when a target is missed.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "AddrBookBenchSupport.h"
 #include "AddrBookDlg.h"
 #include "AddrBookLogic.h"
 #include "AddrBookUIService.h"
+#include "CommonUtils.h"
 #include "krvo_sdk.h"
 
 namespace {
@@ -49,7 +53,7 @@ constexpr double SHORT_ROWS_TARGET_MB = 1000;
 constexpr double SIZE_RATIO_TARGET = 60;
 
 // The files the figures read; each is just under 16 MiB but the UTF-16 one.
-enum class LargeFile { Export, CrLineEnds, LongFirstLine, ShortRows, Utf16ShortRows };
+enum class LargeFile { Export, CrLineEnds, LongFirstLine, ShortRows, Utf16ShortRows, TinyRows };
 
 // Rows of the shape a desktop address book exports.
 QByteArray exportRows(const char* pszLineEnd, int& iRows)
@@ -103,6 +107,10 @@ QByteArray largeContent(LargeFile enFile, int& iRows)
         return shortRows(iRows);
     case LargeFile::Utf16ShortRows:
         return utf16ShortRows(iRows);
+    case LargeFile::TinyRows:
+        // A header "a" and rows "a": the most rows a file of the size can hold.
+        iRows = int(FILE_SIZE / 2 - 1);
+        return QByteArray("a\n").repeated(int(FILE_SIZE / 2));
     }
     return QByteArray();
 }
@@ -223,6 +231,62 @@ int runImportUtf16()
 
 } // namespace
 
+// The window's import as the user runs it once the columns are mapped: the logic reads the
+// file, the batch stores the contacts until Local is full, and the message box is answered.
+class AddrBookBench
+{
+public:
+    static bool importFile(AddrBookDlg* pWindow, const QString& strPath, const QList<int>& listMap)
+    {
+        pWindow->openImportProgress();
+        auto pRecords = std::make_unique<AddrBookImportedRecords>();
+        const int iResult = pWindow->m_pLogic->ImportFromFile(strPath, listMap, *pRecords, PB_MEM_LOCAL);
+        pWindow->finishImport(iResult, PB_MEM_LOCAL, std::move(pRecords), 0);
+        while (pWindow->m_bOperationRunning)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return iResult == 0;
+    }
+};
+
+namespace {
+
+// The one-letter rows into Local, the column mapped onto the name.
+int runImportThroughWindow()
+{
+    ImportFigure figure;
+    QTemporaryDir dir;
+    if (!useDataFolder(dir) || !writeLargeCsv(largeCsvPath(dir), LargeFile::TinyRows, figure.iRows))
+        return 1;
+    figure.iBytes = QFileInfo(largeCsvPath(dir)).size();
+    CAddrBookUIService* pService = CAddrBookUIService::instance();
+    AddrBookDlg* pWindow = pService ? pService->GetWindow() : nullptr;
+    if (!pWindow)
+        return 1;
+    QStringList listTexts;
+    CommonUtils::SetMessageBoxHook([&](const MessageBoxCall& call) {
+        listTexts.append(call.text);
+        return int(QMessageBox::Ok);
+    });
+    figure.dBeforeMb = peakResidentMb();
+    figure.dMs = timeMs([&]() {
+        figure.bImported = AddrBookBench::importFile(pWindow, largeCsvPath(dir), {0, -1, -1, -1, -1, -1, -1});
+    });
+    figure.dPeakMb = peakResidentMb();
+    CommonUtils::SetMessageBoxHook({});
+    int iCapacity = 0;
+    int iStored = 0;
+    AddrBookLogic::Instance()->GetAddrCapacity(PB_MEM_LOCAL, iCapacity, iStored);
+    const double dTargetMb = SIZE_RATIO_TARGET * double(figure.iBytes) / 1048576.0;
+    std::printf("  (f) window import of %d \"a\" rows (%.1f MiB): %8.0f ms  peak %.0f MB (before %.0f MB; %d stored; target <= %.0f MB, 60 times the file)\n",
+                figure.iRows, figure.iBytes / 1048576.0, figure.dMs, figure.dPeakMb, figure.dBeforeMb,
+                iStored, dTargetMb);
+    pService->unSDKRegisterEvent();
+    CAddrBookUIService::Destroy();
+    return figure.bImported && iStored == iCapacity && listTexts.size() == 1 && figure.dPeakMb <= dTargetMb ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     AddrBookBenchSupport::useOffscreenByDefault();
@@ -245,6 +309,8 @@ int main(int argc, char** argv)
             return runImportShortRows();
         if (strMode == QLatin1String("--import-utf16"))
             return runImportUtf16();
+        if (strMode == QLatin1String("--import-tiny"))
+            return runImportThroughWindow();
         std::fprintf(stderr, "unknown mode %s\n", argv[1]);
         return 2;
     }
@@ -252,7 +318,7 @@ int main(int argc, char** argv)
     // Each figure in a process of its own, so that the peak memory is the import's.
     int iResult = 0;
     for (const char* pszMode : {"--cut", "--header", "--header-cr", "--header-line", "--import",
-                                "--import-short", "--import-utf16"}) {
+                                "--import-short", "--import-utf16", "--import-tiny"}) {
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(pszMode)});

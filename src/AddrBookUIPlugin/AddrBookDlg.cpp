@@ -112,6 +112,7 @@ AddrBookDlg::~AddrBookDlg()
     if (m_pReadThread)
         m_pReadThread->wait();
     m_threadOperation.wait();
+    m_pImportedRecords.reset();
     // Rows still queued for the window carry heap records: deliver them so they are freed.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     // The progress dialog is a child of the window: its singleton must not outlive it.

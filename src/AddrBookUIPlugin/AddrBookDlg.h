@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+#include "AddrBookImportedRecords.h"
 #include "AddrBookThread.h"
 #include "AddrBookTypes.h"
 #include "IAddrBookUIPlugin.h"
@@ -285,6 +287,10 @@ public:
     void enableDisableNewContact(int iCapacity, int iUsed);
     void addImportedRecords(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<AddrBookRecord> listRecords,
                             int iGroupId);
+    bool startImportRun(_KRVO_EN_PHONEBOOK_MEMORY enType, const QList<AddrBookRecord>& listRecords,
+                        int iTotal, int iGroupId);
+    bool handOnImportedRecords();
+    static int importBatchSize(int iCapacity, int iUsed);
     void showProgressBar(int iCount);
     void showCopyCompletedAlert(int iTotal, int iSucceeded);
 
@@ -452,7 +458,7 @@ private:
                            const QList<QString>& listSourceNames, QList<int>& listMap);
     void openImportProgress();
     void finishImport(int iResult, _KRVO_EN_PHONEBOOK_MEMORY enType,
-                      const QList<AddrBookRecord>& listRecords, int iGroupId);
+                      std::unique_ptr<AddrBookImportedRecords> pRecords, int iGroupId);
     void showImportFailure(int iSdkResult = 0);
     void closeImportProgress();
     bool savePendingEdit();
@@ -482,6 +488,10 @@ private:
     int m_iSucceededRowCount;
     int m_iCurrentGroupId;
     bool m_bOperationRunning;
+    // The records of the running import not yet handed to the worker, and the group they go
+    // into; none outside an import run.
+    std::unique_ptr<AddrBookImportedRecords> m_pImportedRecords;
+    int m_iImportGroupId = 0;
     bool m_bCommittingEdit = false;
     AddrBookThread m_threadOperation;
     AddrBookThread* m_pReadThread;

@@ -4,8 +4,10 @@
 #include "AddrBookDlg.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <memory>
 
 #include "AddrBookLog.h"
@@ -16,6 +18,8 @@
 namespace {
 
 constexpr int TOOLBAR_NEW_CONTACT = 9000;
+// The most records of an import the worker is handed at a time.
+constexpr int IMPORT_BATCH_RECORDS = 1000;
 
 void logProcessed(const char* pszFile, const char* pszFunction, int iProcessed)
 {
@@ -57,19 +61,27 @@ void AddrBookDlg::addImportedRecords(_KRVO_EN_PHONEBOOK_MEMORY enType,
                                      QList<AddrBookRecord> listRecords, int iGroupId)
 {
     ADDRBOOK_LOG_SCOPE();
+    startImportRun(enType, listRecords, int(listRecords.size()), iGroupId);
+}
+
+// Starts an import run with its first records; iTotal counts these and those handed on later.
+// Returns whether the run started.
+bool AddrBookDlg::startImportRun(_KRVO_EN_PHONEBOOK_MEMORY enType,
+                                 const QList<AddrBookRecord>& listRecords, int iTotal, int iGroupId)
+{
     if (listRecords.isEmpty())
-        return;
+        return false;
     if (!prepareBatchWorker())
-        return;
+        return false;
     m_enCurrentMemory = enType;
     if (!isSimorDeviceNodeExist())
-        return;
+        return false;
 
     m_threadOperation.SetOperation(ADDRBOOK_OPERATION_ADD, enType, listRecords, iGroupId);
     m_enOperation = ADDRBOOK_OPERATION_IMPORT;
     m_iProcessedRowCount = 0;
     m_iSucceededRowCount = 0;
-    m_iTotalRowCount = listRecords.size();
+    m_iTotalRowCount = iTotal;
     m_iCurrentGroupId = iGroupId;
 
     m_pWaitingDlg = AddrBookWaitingDlg::GetWaitingDlgInstance(this);
@@ -77,6 +89,47 @@ void AddrBookDlg::addImportedRecords(_KRVO_EN_PHONEBOOK_MEMORY enType,
         m_pWaitingDlg->ShowAnimation(tr(QStringLiteral("IDS_IMPORT_STATUS")), m_iTotalRowCount);
     checkMaxCapacity(enType, true);
     startBatchWorker();
+    return true;
+}
+
+// Records handed to the worker at a time: no more than the memory can still take, so that
+// none is made only to be dropped when it fills up (a record refused on the way leaves the
+// room as it was, and the next records follow). At least one, so that a memory the cache
+// counts as full still has its records tried as the SDK decides.
+int AddrBookDlg::importBatchSize(int iCapacity, int iUsed)
+{
+    if (iCapacity < 0)
+        return IMPORT_BATCH_RECORDS;
+    return std::clamp(iCapacity - iUsed, 1, IMPORT_BATCH_RECORDS);
+}
+
+// The worker went through the records of an import it was handed: when the run goes on (the
+// memory not filled, no cancel seen, the worker not stopped), it gets the next ones from the
+// source and the run continues as one. A cancel not yet seen is seen at the next result, as
+// within one hand-over.
+bool AddrBookDlg::handOnImportedRecords()
+{
+    if (!m_pImportedRecords || !m_pImportedRecords->HasMore())
+        return false;
+    m_threadOperation.wait();
+    // A stopped worker drops the records it still had.
+    if (m_enOperation != ADDRBOOK_OPERATION_IMPORT || !m_pWaitingDlg
+        || m_threadOperation.GetRecordCount() == 0 || CommonUtils::IsShuttingDown()
+        || QCoreApplication::closingDown())
+        return false;
+    const int* piCapacity = cachedCapacity(m_enCurrentMemory);
+    const int* piUsed = cachedUsed(m_enCurrentMemory);
+    const int iBatch = piCapacity ? importBatchSize(*piCapacity, *piUsed) : IMPORT_BATCH_RECORDS;
+    QList<AddrBookRecord> listRecords;
+    if (m_pLogic->TakeImportedRecords(*m_pImportedRecords, iBatch, listRecords) != 0) {
+        qCWarning(lcAddrBook, "%s: %s: %s the imported records cannot be read further: the run ends",
+                  AddrBookLog::Now().constData(), AddrBookLog::BaseName(__FILE__), __func__);
+        return false;
+    }
+    m_threadOperation.SetOperation(ADDRBOOK_OPERATION_ADD, m_pImportedRecords->Memory(), listRecords,
+                                   m_iImportGroupId);
+    m_threadOperation.start(QThread::InheritPriority);
+    return true;
 }
 
 void AddrBookDlg::showProgressBar(int iCount)
@@ -176,6 +229,9 @@ void AddrBookDlg::OnFinished()
     ADDRBOOK_LOG_SCOPE();
     if (m_bDestroying)
         return;
+    if (handOnImportedRecords())
+        return;
+    m_pImportedRecords.reset();
     connectHandlersForTable();
     m_bOperationRunning = false;
     // Numbers prepared for a run's notifications must not be announced by a later one.

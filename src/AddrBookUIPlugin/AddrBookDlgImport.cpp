@@ -110,18 +110,31 @@ void AddrBookDlg::openImportProgress()
     QThread::yieldCurrentThread();
 }
 
+// The batch starts with the first records the memory can take; the rest stay in the SDK's
+// set until the worker is through with those (handOnImportedRecords). The run counts every
+// contact of the source.
 void AddrBookDlg::finishImport(int iResult, _KRVO_EN_PHONEBOOK_MEMORY enType,
-                               const QList<AddrBookRecord>& listRecords, int iGroupId)
+                               std::unique_ptr<AddrBookImportedRecords> pRecords, int iGroupId)
 {
+    QList<AddrBookRecord> listRecords;
+    if (iResult == 0) {
+        int iCapacity = 0;
+        int iUsed = 0;
+        m_pLogic->GetAddrCapacity(enType, iCapacity, iUsed);
+        iResult = m_pLogic->TakeImportedRecords(*pRecords, importBatchSize(iCapacity, iUsed),
+                                                listRecords);
+    }
     if (iResult != 0) {
         closeImportProgress();
         showImportFailure();
         return;
     }
     m_enOperation = ADDRBOOK_OPERATION_IMPORT;
-    addImportedRecords(enType, listRecords, iGroupId);
-    // No batch started (a source without contacts, or the memory's node gone): nothing would
-    // ever close the progress dialog.
+    if (startImportRun(enType, listRecords, pRecords->Count(), iGroupId)) {
+        m_pImportedRecords = std::move(pRecords);
+        m_iImportGroupId = iGroupId;
+    }
+    // No batch started (the memory's node gone): nothing would ever close the progress dialog.
     if (!m_bOperationRunning)
         closeImportProgress();
 }
@@ -184,9 +197,9 @@ void AddrBookDlg::OnClickImport()
     }
 
     openImportProgress();
-    QList<AddrBookRecord> listRecords;
-    const int iResult = m_pLogic->ImportFromFile(strPath, listMap, listRecords, enType);
-    finishImport(iResult, enType, listRecords, iGroupId);
+    auto pRecords = std::make_unique<AddrBookImportedRecords>();
+    const int iResult = m_pLogic->ImportFromFile(strPath, listMap, *pRecords, enType);
+    finishImport(iResult, enType, std::move(pRecords), iGroupId);
 }
 
 void AddrBookDlg::OnBnClickedBtnMOO()
@@ -265,7 +278,7 @@ void AddrBookDlg::ImportOutlookRecords(QString strFileName)
         return;
 
     openImportProgress();
-    QList<AddrBookRecord> listRecords;
-    const int iResult = m_pLogic->ImportFromOutlook(strFileName, listMap, listRecords, enType);
-    finishImport(iResult, enType, listRecords, iGroupId);
+    auto pRecords = std::make_unique<AddrBookImportedRecords>();
+    const int iResult = m_pLogic->ImportFromOutlook(strFileName, listMap, *pRecords, enType);
+    finishImport(iResult, enType, std::move(pRecords), iGroupId);
 }

@@ -13,6 +13,8 @@
 #include "AddrBookTypes.h"
 #include "AddrBookUICommon.h"
 
+class AddrBookImportedRecords;
+
 // The one road to the device SDK: field profiles, records, groups, capacity, import and
 // export, validation, and the SDK's events turned into signals. A process-wide singleton.
 //
@@ -111,6 +113,17 @@ public:
                        QList<AddrBookRecord>& listRecords, _KRVO_EN_PHONEBOOK_MEMORY enType);
     int ImportFromOutlook(QString strClient, const QList<int>& listFieldMap,
                           QList<AddrBookRecord>& listRecords, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    // The same imports, their contacts left in the SDK's set for TakeImportedRecords: 0 with
+    // the set in records (any set it held before is released), else 1.
+    int ImportFromFile(QString strPath, const QList<int>& listFieldMap,
+                       AddrBookImportedRecords& records, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    int ImportFromOutlook(QString strClient, const QList<int>& listFieldMap,
+                          AddrBookImportedRecords& records, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    // The next at most iMax records of the import (at least one), in source order, as the
+    // whole import makes them: listRecords is cleared first. 0, or 1 when the set is empty
+    // or cannot be read (listRecords keeps what was read before).
+    int TakeImportedRecords(AddrBookImportedRecords& records, int iMax,
+                            QList<AddrBookRecord>& listRecords);
     bool IsOutlookInstalled(QString strClient);
 
     // Registers the plug-in's own types with Qt's meta-type system (done by Instance()).
@@ -153,8 +166,11 @@ private:
                       QList<AddrBookRecord>& listRecords);
     void cutNamesToCoding(_KRVO_EN_PHONEBOOK_MEMORY enType, const vecfield& listFields,
                           QList<AddrBookRecord>& listRecords);
-    int importRecordSet(const char* pszSdkName, int iSdkResult, void* hRecordSet,
-                        QList<AddrBookRecord>& listRecords, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    int openImportedRecords(const char* pszSdkName, int iSdkResult,
+                            AddrBookImportedRecords& records, _KRVO_EN_PHONEBOOK_MEMORY enType);
+    int readAllImportedRecords(AddrBookImportedRecords& records, QList<AddrBookRecord>& listRecords);
+    void prepareImportedRecords(_KRVO_EN_PHONEBOOK_MEMORY enType, const vecfield& listFields,
+                                QList<AddrBookRecord>& listRecords);
     bool isFieldMapForProfile(const QList<int>& listFieldMap, _KRVO_EN_PHONEBOOK_MEMORY enType);
     bool cutValue(const AddrBookField& field, QString& strValue);
 

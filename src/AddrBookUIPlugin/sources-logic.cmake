@@ -12,5 +12,6 @@ list(APPEND ADDRBOOK_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookLogicValues.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookLogicGroups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookLogicImport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AddrBookImportedRecords.h
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookUICommon.h
   ${CMAKE_CURRENT_LIST_DIR}/AddrBookUICommon.cpp)

@@ -10,9 +10,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <numeric>
+
 #include "AddrBookEditDlg.h"
 #include "AddrBookFieldMapDlg.h"
 #include "AddrBookTableWidget.h"
+#include "AddrBookWaitingDlg.h"
 #include "AddrBookWindowTestFixture.h"
 #include "PBTreeWidget.h"
 #include "ZOLEamilLineEdit.h"
@@ -893,6 +898,149 @@ private slots:
         QVERIFY(!m_pWindow->m_bOperationRunning);
         QVERIFY(!m_pWindow->m_pWaitingDlg);
         QVERIFY(!progressDialogShown());
+    }
+
+    // A file of the kinds of rows named, numbered in file order: g a contact the memory
+    // takes; n one whose number holds no digit, e one whose e-mail address has no '@' (Local
+    // refuses both; the SIM has no e-mail field and takes the latter); 0 one with nothing in
+    // the mapped columns, which no memory takes.
+    static QByteArray mixedRows(const QString& strKinds)
+    {
+        QByteArray csv("Name,mobile,Email,Other\r\n");
+        for (int i = 1; i <= strKinds.size(); ++i) {
+            const QByteArray n = QByteArray::number(i);
+            switch (strKinds.at(i - 1).unicode()) {
+            case u'g':
+                csv += "Good" + n + ",10" + n + ",g" + n + "@example.org,\r\n";
+                break;
+            case u'n':
+                csv += "NoNumber" + n + ",call me,,\r\n";
+                break;
+            case u'e':
+                csv += "BadMail" + n + ",20" + n + ",no-at-sign,\r\n";
+                break;
+            default:
+                csv += ",,,other " + n + "\r\n";
+                break;
+            }
+        }
+        return csv;
+    }
+
+    // A destination with less room than the file has contacts: the run stops at the contact
+    // that fills it and says how many made it; one with room for all, or a cancelled run,
+    // ends with the summary of every row read and the contacts stored. Refused rows count in
+    // the total, never against the room. The batch is handed no more records at a time than
+    // the memory can still take, and, unless cancelled, tries every record made for it.
+    void importIntoLittleRoom_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<int>("cancelAfter"); // results before Cancel is clicked, 0 for never
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("tried");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("refused rows among the first, memory fills")
+            << "Local" << 3 << 0 << "gn0eggg" << 0 << QStringList{"Good1", "Good5", "Good6"} << 6 << true;
+        QTest::newRow("contacts already there, refused rows first")
+            << "Local" << 4 << 2 << "nn0gngg" << 0 << QStringList{"Good4", "Good6"} << 6 << true;
+        QTest::newRow("the last row fills the memory")
+            << "Local" << 3 << 0 << "n0ggeg" << 0 << QStringList{"Good3", "Good4", "Good6"} << 6 << true;
+        QTest::newRow("room for one")
+            << "Local" << 1 << 0 << "ggggg" << 0 << QStringList{"Good1"} << 1 << true;
+        QTest::newRow("room for all, refused rows counted in the total")
+            << "Local" << 10 << 1 << "gne0g" << 0 << QStringList{"Good1", "Good5"} << 5 << false;
+        QTest::newRow("only refused rows")
+            << "Local" << 2 << 0 << "ne0nn0" << 0 << QStringList{} << 6 << false;
+        // The record in flight when Cancel is clicked is still stored.
+        QTest::newRow("cancelled after two refused rows")
+            << "Local" << 2 << 0 << "nngggg" << 2 << QStringList{"Good3"} << 3 << false;
+        QTest::newRow("group: refused rows, memory fills")
+            << "Family" << 3 << 0 << "gn0egg" << 0 << QStringList{"Good1", "Good5", "Good6"} << 6 << true;
+        QTest::newRow("sim: refused numbers, e-mail not a sim field")
+            << "SIM" << 3 << 1 << "n0gnegg" << 0 << QStringList{"Good3", "BadMail5"} << 5 << true;
+        QTest::newRow("sim: room for all")
+            << "SIM" << 5 << 0 << "gn0g" << 0 << QStringList{"Good1", "Good4"} << 4 << false;
+    }
+
+    void importIntoLittleRoom()
+    {
+        QFETCH(QString, node);
+        QFETCH(int, capacity);
+        QFETCH(int, existing);
+        QFETCH(QString, kinds);
+        QFETCH(int, cancelAfter);
+        QFETCH(QStringList, stored);
+        QFETCH(int, tried);
+        QFETCH(bool, filled);
+        const _KRVO_EN_PHONEBOOK_MEMORY enMemory = node == QLatin1String("SIM") ? PB_MEM_SIM : PB_MEM_LOCAL;
+        const int iGroupId = node == QLatin1String("Family") ? m_env.AddGroup(node, 0) : 0;
+        for (int i = 1; i <= existing; ++i)
+            QVERIFY(m_env.AddRecord(enMemory, {QStringLiteral("Old%1").arg(i), "9"}) >= 0);
+        QCOMPARE(KRVO_Sim_SetCapacity(enMemory, capacity), KRVO_OK);
+        QVERIFY(buildWindow());
+        if (enMemory == PB_MEM_SIM)
+            QVERIFY(showNode(m_pWindow->m_pitemSimRoot));
+        else if (iGroupId > 0)
+            QVERIFY(showNode(groupNode(node)));
+
+        // What the batch is handed each time it starts, and how many records it tried.
+        QMutex mutex;
+        QList<int> listHanded;
+        std::atomic<int> iTried{0};
+        AddrBookThread* pWorker = &m_pWindow->m_threadOperation;
+        connect(pWorker, &QThread::started, this, [&]() {
+            const QMutexLocker locker(&mutex);
+            listHanded.append(pWorker->GetRecordCount());
+        }, Qt::DirectConnection);
+        connect(pWorker, &AddrBookThread::addResult, this, [&]() { ++iTried; },
+                Qt::DirectConnection);
+        int iResults = 0;
+        connect(pWorker, &AddrBookThread::addResult, this, [&]() {
+            if (++iResults == cancelAfter)
+                AddrBookWaitingDlg::GetWaitingDlgInstance(m_pWindow)->OnCancelClicked();
+        });
+
+        m_strFileAnswer = writeCsv(QStringLiteral("little-room.csv"), mixedRows(kinds));
+        answerMapping(true);
+        m_pWindow->OnClickImport();
+        QVERIFY(waitForImport());
+
+        QStringList listNames;
+        for (const QStringList& listValues : storedRecords(enMemory)) {
+            if (!listValues.value(0).startsWith(QLatin1String("Old")))
+                listNames.append(listValues.value(0));
+        }
+        QCOMPARE(listNames, stored);
+        if (iGroupId > 0) {
+            QList<AddrBookRecord> listMembers;
+            QCOMPARE(AddrBookLogic::Instance()->GetRecordInGroup(listMembers, PB_MEM_LOCAL, iGroupId), 0);
+            QStringList listMemberNames;
+            for (const AddrBookRecord& member : std::as_const(listMembers))
+                listMemberNames.append(member.m_listData.value(0));
+            listMemberNames.sort();
+            QCOMPARE(listMemberNames, stored);
+        }
+        const QString strImported = QString::number(stored.size());
+        const QString strText = filled ? m_pWindow->tr(QStringLiteral("IDS_IMPORT_DEVICEFULL")) + strImported
+                                       : m_pWindow->tr(QStringLiteral("IDS_IMPORT_TOTAL_NUMBER"))
+                                             + QString::number(kinds.size())
+                                             + m_pWindow->tr(QStringLiteral("IDS_IMPORT_IMPORTED_NUMBER"))
+                                             + strImported;
+        QCOMPARE(messages(), QStringList{m_pWindow->tr(QStringLiteral("IDS_PROMPT_CAPTION")) + QLatin1Char('|')
+                                         + strText});
+        QCOMPARE(iTried.load(), tried);
+        QVERIFY(!progressDialogShown());
+
+        const QMutexLocker locker(&mutex);
+        QVERIFY(!listHanded.isEmpty());
+        const int iMostHanded = *std::max_element(listHanded.cbegin(), listHanded.cend());
+        QVERIFY2(iMostHanded <= capacity - existing,
+                 qPrintable(QStringLiteral("handed %1 for room %2").arg(iMostHanded).arg(capacity - existing)));
+        if (cancelAfter == 0)
+            QCOMPARE(std::accumulate(listHanded.cbegin(), listHanded.cend(), 0), tried);
     }
 
     void fullMemoryRefusesBothImports()

@@ -1,6 +1,7 @@
 // Import from CSV files and Outlook, and export to CSV files, through the SDK.
 #include <QtTest>
 
+#include "AddrBookImportedRecords.h"
 #include "AddrBookLogicTestEnv.h"
 
 namespace {
@@ -73,6 +74,57 @@ private slots:
         QCOMPARE(m_pLogic->ImportFromFile(strPath, {0, 1}, listRecords, PB_MEM_SIM), 0);
         QCOMPARE(listRecords.size(), 1);
         QCOMPARE(listRecords.at(0).m_listData, (QList<QString>{"abcdefghijklmn", "112"}));
+    }
+
+    // Taken a few at a time, an import gives the records the whole import gives, in order,
+    // cleaned and cut alike; its count is every contact of the file.
+    void takenInPartsAsAWhole_data()
+    {
+        QTest::addColumn<bool>("sim");
+        QTest::addColumn<int>("part");
+        const bool bSim = true;
+        QTest::newRow("local, parts of two") << !bSim << 2;
+        QTest::newRow("local, one part larger than the file") << !bSim << 50;
+        QTest::newRow("sim, parts of one") << bSim << 1;
+        QTest::newRow("sim, parts of three") << bSim << 3;
+    }
+
+    void takenInPartsAsAWhole()
+    {
+        QFETCH(bool, sim);
+        QFETCH(int, part);
+        const QString strPath = writeCsv("Name,Phone\r\n"
+                                         "Ann with a long long name,+49 170 1234\r\n"
+                                         "Be\x01n,(030) 12-34\r\n"
+                                         "Cy,call me\r\n"
+                                         ",1\r\n"
+                                         "Dee,0 30 / 5\r\n");
+        const auto enMemory = sim ? PB_MEM_SIM : PB_MEM_LOCAL;
+        QList<int> listMap = unmapped(sim ? 2 : 7);
+        listMap[0] = 0;
+        listMap[1] = 1;
+        QList<AddrBookRecord> listWhole;
+        QCOMPARE(m_pLogic->ImportFromFile(strPath, listMap, listWhole, enMemory), 0);
+        QCOMPARE(listWhole.size(), 5);
+
+        AddrBookImportedRecords records;
+        QCOMPARE(m_pLogic->ImportFromFile(strPath, listMap, records, enMemory), 0);
+        QCOMPARE(records.Count(), 5);
+        QList<AddrBookRecord> listTaken;
+        while (records.HasMore()) {
+            QList<AddrBookRecord> listPart{AddrBookRecord()};
+            QCOMPARE(m_pLogic->TakeImportedRecords(records, part, listPart), 0);
+            QVERIFY(!listPart.isEmpty() && listPart.size() <= part);
+            listTaken += listPart;
+        }
+        QCOMPARE(listTaken.size(), listWhole.size());
+        for (qsizetype i = 0; i < listWhole.size(); ++i) {
+            QCOMPARE(listTaken.at(i).m_iID, listWhole.at(i).m_iID);
+            QCOMPARE(listTaken.at(i).m_listData, listWhole.at(i).m_listData);
+        }
+        QList<AddrBookRecord> listAfter;
+        QCOMPARE(m_pLogic->TakeImportedRecords(records, part, listAfter), 1);
+        QVERIFY(listAfter.isEmpty());
     }
 
     // The SDK reads one map entry per field: a map of another length never reaches it.
