@@ -294,9 +294,11 @@ public:
 
     // Copy and move between the SIM and Local (AddrBookDlgCopyMove.cpp)
     // True when the contact was converted whole: its list then writes the usage report.
+    // The source's fields and caption ids are read once for the whole list.
     bool moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
-                                      QList<QString> listSourceIds,
-                                      QList<QString> listDestinationIds);
+                                      const QList<AddrBookField>& listSourceFields,
+                                      const QList<QString>& listSourceIds,
+                                      const QList<QString>& listDestinationIds);
     void reportUsage(bool bConverted);
     void limitNameField(QList<QString> listSourceIds, QList<QString>& listValues);
     void moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove);
