@@ -329,20 +329,11 @@ std::vector<std::vector<std::u16string>> readValuesById(int iMemory, const std::
     return listRows;
 }
 
-// The SDK reads that end a batch in the window: the shown memory read again for the table and
-// every memory's record list for the tree's counts.
+// The SDK reads that end a batch in the window: the shown memory read again for the table.
+// (The tree's captions show no record counts, so the window reads no other memory.)
 double endOfRunReadsMs(int iShownMemory)
 {
-    return timeMs([&]() {
-        rawWalk(iShownMemory);
-        for (int iMemory : {PB_MEM_LOCAL, PB_MEM_SIM, PB_MEM_ME}) {
-            KRVO_HANDLE hSet = nullptr;
-            int iCount = 0;
-            if (KRVO_PBSrv_GetAddrRecList(iMemory, &hSet) == KRVO_OK)
-                KRVO_PBSrv_AddrRecordSet_GetAddrRecordCount(hSet, &iCount);
-            KRVO_PBSrv_AddrRecordSet_Release(hSet);
-        }
-    });
+    return timeMs([&]() { rawWalk(iShownMemory); });
 }
 
 // The picker's floor: the raw reads of every memory and group, then one fill of a plain tree

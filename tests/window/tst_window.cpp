@@ -108,9 +108,19 @@ private slots:
         QCOMPARE(pitemLocal->text(0), Change::tr("IDS_LOCAL_PHONEBOOKUI", "AddrBookUIPlugin"));
         QCOMPARE(pitemSim->text(0), strSimCaption);
         QCOMPARE(pitemNv->text(0), strNvCaption);
+        // No caption shows a record count, so the repaint reads no memory's record list: a
+        // failure set up for the next list read is still waiting for it afterwards.
+        KRVO_Sim_SetFault("KRVO_PBSrv_GetAddrRecList", KRVO_ERR_FAILED, 1);
         m_pWindow->rePaintTree();
+        KRVO_HANDLE hSet = nullptr;
+        const int iListRead = KRVO_PBSrv_GetAddrRecList(PB_MEM_LOCAL, &hSet);
+        KRVO_Sim_ClearFaults();
+        if (hSet)
+            KRVO_PBSrv_AddrRecordSet_Release(hSet);
+        QCOMPARE(iListRead, int(KRVO_ERR_FAILED));
         QCOMPARE(pitemSim->text(0), strSimCaption);
         QCOMPARE(pitemNv->text(0), strNvCaption);
+        QCOMPARE(pitemLocal->text(0), Change::tr("IDS_LOCAL_PHONEBOOKUI", "AddrBookUIPlugin"));
 
         QVERIFY(pitemLocal->isExpanded());
         QVERIFY(!pitemSim->isExpanded());
