@@ -465,6 +465,7 @@ private:
     void restoreTableState();
     void showTableColumns();
     void setNoRecordPreview();
+    void showPreview(const QString& strHtml);
     UITableItem* newCell(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, int iGroupId,
                          const QString& strValue, bool bEditable) const;
     bool matchesSearchText(const AddrBookRecord& record, int iColumnCount) const;
@@ -514,6 +515,8 @@ private:
     AddrBookTableWidget* m_ptableContacts;
     AddrBookTableWidget* m_ptablePrevious;
     QTextBrowser* m_ptextPreview;
+    // What the preview was last given (showPreview).
+    QString m_strPreviewHtml;
     AddrBookLogic* m_pLogic;
     QWidget* m_pwidgetToolBar;
     SearchLineEdit* m_pSearchEdit;

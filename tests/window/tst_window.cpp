@@ -67,6 +67,10 @@ private slots:
         m_pWindow->show();
         QVERIFY(pPreview->isHidden());
         QVERIFY(pPreview->toHtml().contains(Change::tr("IDS_NORECORDSELECT", "AddrBookUIPlugin")));
+        // A table rebuild empties the preview several times: the text shown is not set again.
+        QSignalSpy spyText(pPreview, &QTextEdit::textChanged);
+        m_pWindow->setNoRecordPreview();
+        QCOMPARE(spyText.count(), 0);
         AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
         QVERIFY(!ptable->isColumnHidden(0));
         QVERIFY(ptable->columnWidth(0) > 0);
