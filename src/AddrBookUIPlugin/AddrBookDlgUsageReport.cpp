@@ -154,8 +154,8 @@ QByteArray reportContent(const QDomDocument& doc)
     return baContent;
 }
 
-// A report whose content would not change is not written again: every contact of a copy
-// and every saved contact asks for the same report, and a rewrite costs a synced file.
+// A report whose content would not change is not written again: every copy, drop and new
+// group asks for the same report, and a rewrite costs a synced file.
 bool writeReport(const QString& strFile, const QDomDocument& doc, const QByteArray& baOld)
 {
     const QByteArray baContent = reportContent(doc);
