@@ -329,20 +329,32 @@ std::vector<std::vector<std::u16string>> readValuesById(int iMemory, const std::
     return listRows;
 }
 
-// The SDK reads that end a batch in the window: the shown memory read again for the table and
-// every memory's record list for the tree's counts.
+// The rows' values (in the order of listFromKeys) in the order of listToKeys, empty for a key
+// the rows do not have.
+std::vector<std::vector<std::u16string>> valuesForKeys(const std::vector<std::vector<std::u16string>>& listRows,
+                                                       const std::vector<std::string>& listFromKeys,
+                                                       const std::vector<std::string>& listToKeys)
+{
+    std::vector<std::vector<std::u16string>> listMapped;
+    listMapped.reserve(listRows.size());
+    for (const std::vector<std::u16string>& listValues : listRows) {
+        std::vector<std::u16string> listTo(listToKeys.size());
+        for (size_t t = 0; t < listToKeys.size(); ++t) {
+            const auto found = std::find(listFromKeys.begin(), listFromKeys.end(), listToKeys[t]);
+            const size_t f = size_t(found - listFromKeys.begin());
+            if (found != listFromKeys.end() && f < listValues.size())
+                listTo[t] = listValues[f];
+        }
+        listMapped.push_back(std::move(listTo));
+    }
+    return listMapped;
+}
+
+// The SDK reads that end a batch in the window: the shown memory read again for the table.
+// (The tree's captions show no record counts, so the window reads no other memory.)
 double endOfRunReadsMs(int iShownMemory)
 {
-    return timeMs([&]() {
-        rawWalk(iShownMemory);
-        for (int iMemory : {PB_MEM_LOCAL, PB_MEM_SIM, PB_MEM_ME}) {
-            KRVO_HANDLE hSet = nullptr;
-            int iCount = 0;
-            if (KRVO_PBSrv_GetAddrRecList(iMemory, &hSet) == KRVO_OK)
-                KRVO_PBSrv_AddrRecordSet_GetAddrRecordCount(hSet, &iCount);
-            KRVO_PBSrv_AddrRecordSet_Release(hSet);
-        }
-    });
+    return timeMs([&]() { rawWalk(iShownMemory); });
 }
 
 // The picker's floor: the raw reads of every memory and group, then one fill of a plain tree
@@ -818,8 +830,9 @@ int rowCopy()
     deleteAll(PB_MEM_SIM);
     fillMemory(PB_MEM_SIM, kCount, "Sim ");
     KRVO_Sim_SetCapacity(PB_MEM_LOCAL, 30000);
-    // Every Local field is set, the SIM's values going to the fields of the same keys, as the
-    // window's copy does.
+    // As the window's copy does, each contact is read with the SIM's fields and every Local
+    // field is set, the SIM's values going to the fields of the same keys.
+    const std::vector<std::string> listSimKeys = profileKeys(PB_MEM_SIM);
     const std::vector<std::string> listKeys = profileKeys(PB_MEM_LOCAL);
     const std::vector<int> listSimIds = storedIds(PB_MEM_SIM);
 
@@ -832,7 +845,9 @@ int rowCopy()
         // Both floors: each selected SIM record read by its id, each one added to Local, the
         // reads that end the run.
         std::vector<std::vector<std::u16string>> listRows;
-        const double dRead = timeMs([&]() { listRows = readValuesById(PB_MEM_SIM, listSimIds, listKeys); });
+        const double dRead = timeMs([&]() {
+            listRows = valuesForKeys(readValuesById(PB_MEM_SIM, listSimIds, listSimKeys), listSimKeys, listKeys);
+        });
         const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
         const auto fnReread = []() { return endOfRunReadsMs(PB_MEM_SIM); };
         runs.listWorker.push_back(dRead + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());

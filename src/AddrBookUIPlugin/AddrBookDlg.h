@@ -300,9 +300,11 @@ public:
 
     // Copy and move between the SIM and Local (AddrBookDlgCopyMove.cpp)
     // True when the contact was converted whole: its list then writes the usage report.
+    // The source's fields and caption ids are read once for the whole list.
     bool moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
-                                      QList<QString> listSourceIds,
-                                      QList<QString> listDestinationIds);
+                                      const QList<AddrBookField>& listSourceFields,
+                                      const QList<QString>& listSourceIds,
+                                      const QList<QString>& listDestinationIds);
     void reportUsage(bool bConverted);
     void limitNameField(QList<QString> listSourceIds, QList<QString>& listValues);
     void moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove);
@@ -469,6 +471,7 @@ private:
     void restoreTableState();
     void showTableColumns();
     void setNoRecordPreview();
+    void showPreview(const QString& strHtml);
     UITableItem* newCell(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, int iGroupId,
                          const QString& strValue, bool bEditable) const;
     bool matchesSearchText(const AddrBookRecord& record, int iColumnCount) const;
@@ -522,6 +525,8 @@ private:
     AddrBookTableWidget* m_ptableContacts;
     AddrBookTableWidget* m_ptablePrevious;
     QTextBrowser* m_ptextPreview;
+    // What the preview was last given (showPreview).
+    QString m_strPreviewHtml;
     AddrBookLogic* m_pLogic;
     QWidget* m_pwidgetToolBar;
     SearchLineEdit* m_pSearchEdit;

@@ -153,15 +153,23 @@ void AddrBookDlg::OnAddResult(bool bVal, quintptr iRecordId)
     }
 
     ++m_iProcessedRowCount;
+    const bool bStored = bVal && pRecord;
+    if (bStored) {
+        ++m_iSucceededRowCount;
+        checkMaxCapWithLocals(m_enCurrentMemory, ADDRBOOK_OPERATION_ADD);
+    }
+    // A run that goes on needs nothing more from this slot: the worker stores its next record
+    // while this one is shown and announced. A run that ends here is answered once stopped.
+    const bool bGoesOn = !(bStored && !m_bNewContactAllowed) && !m_pWaitingDlg->IsCancelled();
+    if (bGoesOn)
+        m_threadOperation.SetSlotExecutionStatus();
+
     m_pWaitingDlg->UpDateProgress(m_iProcessedRowCount, m_iTotalRowCount);
     logProcessed(__FILE__, __func__, m_iProcessedRowCount);
-
-    if (bVal && pRecord) {
-        ++m_iSucceededRowCount;
+    if (bStored) {
         QList<AddrBookRecord> listAdded{*pRecord};
         copyContactsForPushNotify(listAdded, m_enCurrentMemory);
         sendNotifyToSMS(pRecord->m_iID, ADDRBOOK_NOTIFY_CONTACT_ADDED);
-        checkMaxCapWithLocals(m_enCurrentMemory, ADDRBOOK_OPERATION_ADD);
         if (!m_bNewContactAllowed)
             stopAtFullMemory();
     }
@@ -170,7 +178,8 @@ void AddrBookDlg::OnAddResult(bool bVal, quintptr iRecordId)
         m_pWaitingDlg = nullptr;
         m_threadOperation.StopOperation();
     }
-    m_threadOperation.SetSlotExecutionStatus();
+    if (!bGoesOn)
+        m_threadOperation.SetSlotExecutionStatus();
 }
 
 // The record just stored filled the memory: the run stops here and says how many made it.

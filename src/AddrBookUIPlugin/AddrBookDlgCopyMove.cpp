@@ -123,9 +123,11 @@ void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
     m_enDestinationMemory = enTo;
     m_enSourceMemory = enFrom;
     QList<AddrBookRecord> listRecords;
+    QList<AddrBookField> listSourceFields;
     QList<QString> listSourceIds;
     QList<QString> listDestinationIds;
     bool bConverted = false;
+    m_pLogic->GetAllFields(listSourceFields, m_enSourceMemory);
     m_pLogic->GetFieldNames(m_enSourceMemory, listSourceIds);
     m_pLogic->GetFieldNames(m_enDestinationMemory, listDestinationIds);
 
@@ -139,7 +141,8 @@ void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
                 // The conversion reads the contact's values itself.
                 const TableRowData* pData = GetTableRowData(m_ptableContacts->item(iRow, 0));
                 bConverted = moveOrCopyContactBetweenType(listRecords, pData ? pData->iRecordId : -1,
-                                                          listSourceIds, listDestinationIds)
+                                                          listSourceFields, listSourceIds,
+                                                          listDestinationIds)
                              || bConverted;
             }
         }
@@ -210,6 +213,7 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
     bool bConverted = false;
     bool bReported = false;
     bool bProgressShown = false;
+    QList<AddrBookField> listSourceFields;
     QList<QString> listSourceIds;
     QList<QString> listDestinationIds;
     for (int i = 0; i < iCount; ++i) {
@@ -226,6 +230,7 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
             return;
         }
         if (i == 0) {
+            m_pLogic->GetAllFields(listSourceFields, m_enSourceMemory);
             m_pLogic->GetFieldNames(m_enSourceMemory, listSourceIds);
             m_pLogic->GetFieldNames(m_enDestinationMemory, listDestinationIds);
         }
@@ -248,7 +253,8 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
         } else {
             iRecordId = m_ptreePhonebook->m_listDroppedIds.value(i).toInt();
         }
-        bReported = moveOrCopyContactBetweenType(listRecords, iRecordId, listSourceIds, listDestinationIds)
+        bReported = moveOrCopyContactBetweenType(listRecords, iRecordId, listSourceFields, listSourceIds,
+                                                 listDestinationIds)
                     || bReported;
         bConverted = true;
     }
@@ -261,15 +267,16 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
 }
 
 bool AddrBookDlg::moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
-                                               QList<QString> listSourceIds,
-                                               QList<QString> listDestinationIds)
+                                               const QList<AddrBookField>& listSourceFields,
+                                               const QList<QString>& listSourceIds,
+                                               const QList<QString>& listDestinationIds)
 {
     if (!m_pLogic) {
         ADDRBOOK_ARG_NULL();
         return false;
     }
     QList<QString> listValues;
-    if (m_pLogic->GetRecord(m_enSourceMemory, iRecordId, listValues) != 0) {
+    if (m_pLogic->GetRecord(m_enSourceMemory, iRecordId, listSourceFields, listValues) != 0) {
         qCWarning(lcAddrBook, "%s: %s: %s GetRecord failed", AddrBookLog::Now().constData(),
                   AddrBookLog::BaseName(__FILE__), __func__);
         return false;

@@ -256,8 +256,7 @@ void AddrBookDlg::OnTableClicked(int iRow, int iColumn)
         if (m_pdlgContactForm)
             m_pdlgContactForm->SetEditContactDetails(m_recordShown);
     }
-    if (m_ptextPreview)
-        m_ptextPreview->setText(strText);
+    showPreview(strText);
     repaint();
     setEmailVisible(true);
 }
@@ -350,7 +349,6 @@ bool AddrBookDlg::showCurrentRowPreview()
     int iColumns = 0;
     getColumnCount(m_enTableMemory, iColumns);
     constructPreview(iRow, iColumns, strText, pData);
-    if (m_ptextPreview)
-        m_ptextPreview->setText(strText);
+    showPreview(strText);
     return true;
 }

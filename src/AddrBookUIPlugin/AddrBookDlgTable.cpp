@@ -155,10 +155,18 @@ void AddrBookDlg::restoreTableState()
 void AddrBookDlg::setNoRecordPreview()
 {
     m_bPreviewEmpty = true;
-    if (m_ptextPreview) {
-        m_ptextPreview->setText(QStringLiteral("<HTML>") + tr(QStringLiteral("IDS_NORECORDSELECT"))
-                                + QStringLiteral("<HTML/>"));
-    }
+    showPreview(noRecordPreviewText());
+}
+
+// The preview parses and lays out its text anew on every setText; a table rebuild empties it
+// up to three times (selection cleared, new table, end of the fill), so the text it already
+// shows is not given again.
+void AddrBookDlg::showPreview(const QString& strHtml)
+{
+    if (!m_ptextPreview || strHtml == m_strPreviewHtml)
+        return;
+    m_strPreviewHtml = strHtml;
+    m_ptextPreview->setText(strHtml);
 }
 
 void AddrBookDlg::createNewTable()

@@ -357,10 +357,10 @@ void AddrBookDlg::rePaintTree()
             continue;
         }
         const auto enType = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->key);
+        // A root's caption shows no record count: the memory is not read to count it.
         AddrBookGroup groupRoot;
         groupRoot.m_strName = enType == PB_MEM_LOCAL ? tr(QStringLiteral("IDS_LOCAL_PHONEBOOKUI"))
                                                      : AddrBookUICommon::GetNodeText(enType);
-        groupRoot.m_iMemberCount = m_pLogic ? m_pLogic->GetAddrRecordCount(enType) : 0;
         updateGroupInfoInTree(pitem, &groupRoot, enType, pData->key);
     }
     m_ptreePhonebook->viewport()->update();

@@ -95,18 +95,21 @@ bool writeNewReport(const QString& strFile, const QString& strTime)
 
 enum class ReportRead { Read, Unreadable, Broken };
 
-ReportRead readReport(const QString& strFile, QDomDocument& doc)
+// baContent gets the file's bytes as read.
+ReportRead readReport(const QString& strFile, QDomDocument& doc, QByteArray& baContent)
 {
     QFile file(strFile);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+    // Read as stored, line ends and all: the bytes are what a rewrite is compared with.
+    if (!file.open(QIODevice::ReadWrite)) {
         qCWarning(lcAddrBook, "Error open file: %s", qUtf8Printable(strFile));
         return ReportRead::Unreadable;
     }
     setReportPermissions(strFile);
+    baContent = file.readAll();
     QString strError;
     int iLine = 0;
     int iColumn = 0;
-    if (!doc.setContent(&file, &strError, &iLine, &iColumn)) {
+    if (!doc.setContent(baContent, &strError, &iLine, &iColumn)) {
         qCWarning(lcAddrBook, "Error set file: %s: %s at %d:%d", qUtf8Printable(strFile),
                   qUtf8Printable(strError), iLine, iColumn);
         return ReportRead::Broken;
@@ -142,8 +145,22 @@ void setItemValue(QDomDocument& doc, const QString& strItemName, const QString& 
     root.appendChild(item);
 }
 
-bool writeReport(const QString& strFile, const QDomDocument& doc)
+QByteArray reportContent(const QDomDocument& doc)
 {
+    QByteArray baContent;
+    QTextStream stream(&baContent);
+    doc.save(stream, XML_INDENT);
+    stream.flush();
+    return baContent;
+}
+
+// A report whose content would not change is not written again: every copy, drop and new
+// group asks for the same report, and a rewrite costs a synced file.
+bool writeReport(const QString& strFile, const QDomDocument& doc, const QByteArray& baOld)
+{
+    const QByteArray baContent = reportContent(doc);
+    if (baContent == baOld)
+        return true;
     // Replaced only once the new content is complete: a failed write keeps the old report.
     QSaveFile file(strFile);
     file.setDirectWriteFallback(true);
@@ -151,10 +168,7 @@ bool writeReport(const QString& strFile, const QDomDocument& doc)
         qCWarning(lcAddrBook, "Error write file: %s", qUtf8Printable(strFile));
         return false;
     }
-    QTextStream stream(&file);
-    doc.save(stream, XML_INDENT);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    if (file.write(baContent) != baContent.size() || !file.commit()) {
         qCWarning(lcAddrBook, "Error write file: %s", qUtf8Printable(strFile));
         return false;
     }
@@ -187,15 +201,16 @@ bool AddrBookDlg::SavePBInfoForAgent(QString strItemName, QString strTag, QStrin
     }
 
     QDomDocument doc;
-    ReportRead enRead = readReport(strFile, doc);
+    QByteArray baContent;
+    ReportRead enRead = readReport(strFile, doc, baContent);
     if (enRead == ReportRead::Broken) {
         // The agent cannot use a report that is not XML: it starts afresh.
         if (!writeNewReport(strFile, strTime))
             return false;
-        enRead = readReport(strFile, doc);
+        enRead = readReport(strFile, doc, baContent);
     }
     if (enRead != ReportRead::Read)
         return false;
     setItemValue(doc, strItemName, strTag, strValue, strTime);
-    return writeReport(strFile, doc);
+    return writeReport(strFile, doc, baContent);
 }

@@ -55,6 +55,9 @@ public:
 
     // Records
     int GetRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, QList<QString>& listValues);
+    // The same with the memory's fields read before: a list of records asks for them once.
+    int GetRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, const vecfield& listFields,
+                  QList<QString>& listValues);
     int AddRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, QList<QString> listValues, int& iNewId);
     int UpdateRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId,
                      const QList<QString>& listValues);

@@ -114,6 +114,12 @@ int AddrBookLogic::GetRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId,
     ADDRBOOK_LOG_SCOPE();
     vecfield listFields;
     GetAllFields(listFields, enType);
+    return GetRecord(enType, iRecordId, listFields, listValues);
+}
+
+int AddrBookLogic::GetRecord(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, const vecfield& listFields,
+                             QList<QString>& listValues)
+{
     if (listFields.isEmpty())
         return 1;
 

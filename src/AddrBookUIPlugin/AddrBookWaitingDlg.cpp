@@ -206,24 +206,35 @@ void AddrBookWaitingDlg::ShowAnimation(QString strText, int iTotal)
 
 void AddrBookWaitingDlg::UpDateLabel(int iDone, int iTotal)
 {
-    if (!m_pCounterLabel || !m_pDialog)
+    if (!setCounter(iDone, iTotal))
         return;
+    const bool bFirstOrLast = iDone == 0 || iDone == iTotal || !m_timerRepaint.isValid();
+    if (bFirstOrLast || m_timerRepaint.elapsed() >= kRepaintIntervalMs)
+        paintNow();
+}
+
+// Painting the counter and the bar for every record of a batch would cost more than the
+// record: a new counter or value is painted with the dialog's repaint (paintNow), at most
+// every kRepaintIntervalMs.
+bool AddrBookWaitingDlg::setCounter(int iDone, int iTotal)
+{
+    if (!m_pCounterLabel || !m_pDialog)
+        return false;
     const QString strCounter = iTotal != 0
         ? QString::number(iDone) + QLatin1Char('/') + QString::number(iTotal)
         : QString();
-    // Painting the counter and the bar for every record of a batch would cost more than the
-    // record: a new counter or value is painted with the dialog's repaint, at most every
-    // kRepaintIntervalMs.
     m_pCounterLabel->setUpdatesEnabled(false);
     m_pCounterLabel->setText(strCounter);
-    const bool bFirstOrLast = iDone == 0 || iDone == iTotal || !m_timerRepaint.isValid();
-    if (bFirstOrLast || m_timerRepaint.elapsed() >= kRepaintIntervalMs) {
-        m_pCounterLabel->setUpdatesEnabled(true);
-        if (m_pProgressBar)
-            m_pProgressBar->setUpdatesEnabled(true);
-        m_pDialog->repaint();
-        m_timerRepaint.start();
-    }
+    return true;
+}
+
+void AddrBookWaitingDlg::paintNow()
+{
+    m_pCounterLabel->setUpdatesEnabled(true);
+    if (m_pProgressBar)
+        m_pProgressBar->setUpdatesEnabled(true);
+    m_pDialog->repaint();
+    m_timerRepaint.start();
 }
 
 void AddrBookWaitingDlg::UpDateProgress(int iDone, int iTotal)
@@ -232,7 +243,8 @@ void AddrBookWaitingDlg::UpDateProgress(int iDone, int iTotal)
     if (iDone == iTotal) {
         if (m_pCancelButton)
             m_pCancelButton->setEnabled(false);
-        UpDateLabel(iDone, iDone);
+        // The last step closes the dialog (UpdateProgressBar): a paint of it would not be seen.
+        setCounter(iDone, iDone);
         m_iStep = m_iTotal;
     } else {
         UpDateLabel(iDone, iTotal);

@@ -68,6 +68,9 @@ private:
 
     void initDialog(QWidget* parent);
     void buildLayout();
+    // The counter's new text, painted later; false without a counter or dialog.
+    bool setCounter(int iDone, int iTotal);
+    void paintNow();
 
     static AddrBookWaitingDlg* m_pInst;
 

@@ -51,6 +51,27 @@ WaitingDlgParts partsOf(QWidget& parent)
     return parts;
 }
 
+// Counts the paint events of a widget and its children.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* pWidget)
+    {
+        pWidget->installEventFilter(this);
+        for (QWidget* pChild : pWidget->findChildren<QWidget*>())
+            pChild->installEventFilter(this);
+    }
+    int m_iPaints = 0;
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_iPaints;
+        return QObject::eventFilter(pObject, pEvent);
+    }
+};
+
 } // namespace
 
 class TestAddrBookWaitingDlg : public QObject
@@ -189,6 +210,20 @@ private slots:
         QCOMPARE(parts.pMessage->text().isEmpty(), !visible);
         // The instance survives the end of the job until the window destroys it.
         QCOMPARE(AddrBookWaitingDlg::GetWaitingDlgInstance(nullptr), pDlg);
+    }
+
+    // The step that ends the job closes the dialog: a paint of it before would not be seen.
+    void closingStepPaintsNothing()
+    {
+        WaitingDlgParts parts = start(QStringLiteral("Copying contacts..."), 2);
+        QVERIFY(QTest::qWaitForWindowExposed(parts.pDialog));
+        AddrBookWaitingDlg* pDlg = AddrBookWaitingDlg::GetWaitingDlgInstance(nullptr);
+        pDlg->UpDateProgress(1, 2);
+        PaintCounter counter(parts.pDialog);
+        pDlg->UpDateProgress(2, 2);
+        QCOMPARE(counter.m_iPaints, 0);
+        QCOMPARE(parts.pCounter->text(), QStringLiteral("2/2"));
+        QVERIFY(!parts.pDialog->isVisible());
     }
 
     void preparationPhaseEmptiesCounter()

@@ -95,14 +95,17 @@ private slots:
         QCOMPARE(QFile::permissions(m_env.ReportFile()), ownerWritesOthersRead());
     }
 
+    // Nor is the file written again: a rewrite would cost a synced file for nothing.
     void secondCallChangesNothing()
     {
         QVERIFY(m_env.MakeAgentFolder());
         QVERIFY(save());
         const QByteArray baFirst = readReport();
+        const QDateTime timeWritten = QFileInfo(m_env.ReportFile()).lastModified();
         QTest::qWait(1100);
         QVERIFY(save());
         QCOMPARE(readReport(), baFirst);
+        QCOMPARE(QFileInfo(m_env.ReportFile()).lastModified(), timeWritten);
     }
 
     void updatesAnExistingReport_data()

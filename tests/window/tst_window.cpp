@@ -67,6 +67,10 @@ private slots:
         m_pWindow->show();
         QVERIFY(pPreview->isHidden());
         QVERIFY(pPreview->toHtml().contains(Change::tr("IDS_NORECORDSELECT", "AddrBookUIPlugin")));
+        // A table rebuild empties the preview several times: the text shown is not set again.
+        QSignalSpy spyText(pPreview, &QTextEdit::textChanged);
+        m_pWindow->setNoRecordPreview();
+        QCOMPARE(spyText.count(), 0);
         AddrBookTableWidget* ptable = m_pWindow->m_ptableContacts;
         QVERIFY(!ptable->isColumnHidden(0));
         QVERIFY(ptable->columnWidth(0) > 0);
@@ -108,9 +112,19 @@ private slots:
         QCOMPARE(pitemLocal->text(0), Change::tr("IDS_LOCAL_PHONEBOOKUI", "AddrBookUIPlugin"));
         QCOMPARE(pitemSim->text(0), strSimCaption);
         QCOMPARE(pitemNv->text(0), strNvCaption);
+        // No caption shows a record count, so the repaint reads no memory's record list: a
+        // failure set up for the next list read is still waiting for it afterwards.
+        KRVO_Sim_SetFault("KRVO_PBSrv_GetAddrRecList", KRVO_ERR_FAILED, 1);
         m_pWindow->rePaintTree();
+        KRVO_HANDLE hSet = nullptr;
+        const int iListRead = KRVO_PBSrv_GetAddrRecList(PB_MEM_LOCAL, &hSet);
+        KRVO_Sim_ClearFaults();
+        if (hSet)
+            KRVO_PBSrv_AddrRecordSet_Release(hSet);
+        QCOMPARE(iListRead, int(KRVO_ERR_FAILED));
         QCOMPARE(pitemSim->text(0), strSimCaption);
         QCOMPARE(pitemNv->text(0), strNvCaption);
+        QCOMPARE(pitemLocal->text(0), Change::tr("IDS_LOCAL_PHONEBOOKUI", "AddrBookUIPlugin"));
 
         QVERIFY(pitemLocal->isExpanded());
         QVERIFY(!pitemSim->isExpanded());
