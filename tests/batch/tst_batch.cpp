@@ -696,74 +696,36 @@ private slots:
         QCOMPARE(tableNames(), annaKept ? QStringList{"Anna"} : QStringList{});
     }
 
-    // Every copy and move first stores the form's pending edit, so the edited values travel.
-    void pendingEditCommittedByEveryCopyAndMove_data()
+    // Every copy and move first settles the pending edit: saved, the run takes the typed
+    // values; one that cannot be saved is put to the user: kept, no run starts and the form
+    // still holds it; dropped, the run takes the stored values.
+    void pendingEditSettledByEveryCopyAndMove_data()
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<QString>("slot");
         QTest::addColumn<bool>("move");
-        for (const char* pszSlot : {"OnClickCopyToSIM", "OnClickCopyAllToSIM"})
-            QTest::newRow(pszSlot) << int(PB_MEM_LOCAL) << QString::fromLatin1(pszSlot) << false;
-        for (const char* pszSlot : {"OnClickMoveToSIM", "OnClickMoveAllToSIM"})
-            QTest::newRow(pszSlot) << int(PB_MEM_LOCAL) << QString::fromLatin1(pszSlot) << true;
-        for (const char* pszSlot : {"OnClickCopyToLocal", "OnClickCopyAllToLocal"})
-            QTest::newRow(pszSlot) << int(PB_MEM_SIM) << QString::fromLatin1(pszSlot) << false;
-        for (const char* pszSlot : {"OnClickMoveToLocal", "OnClickMoveAllToLocal"})
-            QTest::newRow(pszSlot) << int(PB_MEM_SIM) << QString::fromLatin1(pszSlot) << true;
-    }
-
-    void pendingEditCommittedByEveryCopyAndMove()
-    {
-        QFETCH(int, from);
-        QFETCH(QString, slot);
-        QFETCH(bool, move);
-        const auto enFrom = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(from);
-        const auto enTo = enFrom == PB_MEM_LOCAL ? PB_MEM_SIM : PB_MEM_LOCAL;
-        QVERIFY(m_env.AddRecord(enFrom, {"Anna", "111"}) > 0);
-        QVERIFY(buildWindow());
-        if (enFrom == PB_MEM_SIM)
-            clickNode(m_pWindow->m_pitemSimRoot);
-        m_pWindow->m_ptableContacts->setCurrentCell(0, 0);
-        QVERIFY(m_pWindow->m_pdlgContactForm->Editable());
-        QLineEdit editor;
-        editor.setText(QStringLiteral("Annie"));
-        emit m_pWindow->m_ptableContacts->itemDelegate()->closeEditor(&editor);
-
-        QVERIFY(QMetaObject::invokeMethod(m_pWindow, slot.toLatin1().constData()));
-        QVERIFY(waitForBatch());
-
-        QCOMPARE(stored(enTo), Rows{padded(enTo, {"Annie", "111"})});
-        QCOMPARE(stored(enFrom), move ? Rows{} : Rows{padded(enFrom, {"Annie", "111"})});
-        QVERIFY(!m_pWindow->m_pdlgContactForm->Editable());
-    }
-
-    // A pending edit that cannot be saved is put to the user before any copy or move: kept,
-    // no run starts and the form still holds it; dropped, the run takes the stored values.
-    void pendingEditNotSavedStopsCopyAndMove_data()
-    {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<QString>("slot");
-        QTest::addColumn<bool>("move");
-        QTest::addColumn<bool>("keep");
-        for (bool bKeep : {true, false}) {
-            const char* pszAnswer = bKeep ? ", kept" : ", dropped";
-            for (const char* pszSlot : {"OnClickCopyToSIM", "OnClickCopyAllToSIM"})
-                QTest::addRow("%s%s", pszSlot, pszAnswer) << int(PB_MEM_LOCAL) << QString::fromLatin1(pszSlot) << false << bKeep;
-            for (const char* pszSlot : {"OnClickMoveToSIM", "OnClickMoveAllToSIM"})
-                QTest::addRow("%s%s", pszSlot, pszAnswer) << int(PB_MEM_LOCAL) << QString::fromLatin1(pszSlot) << true << bKeep;
-            for (const char* pszSlot : {"OnClickCopyToLocal", "OnClickCopyAllToLocal"})
-                QTest::addRow("%s%s", pszSlot, pszAnswer) << int(PB_MEM_SIM) << QString::fromLatin1(pszSlot) << false << bKeep;
-            for (const char* pszSlot : {"OnClickMoveToLocal", "OnClickMoveAllToLocal"})
-                QTest::addRow("%s%s", pszSlot, pszAnswer) << int(PB_MEM_SIM) << QString::fromLatin1(pszSlot) << true << bKeep;
+        QTest::addColumn<QString>("edit"); // "saved", "kept" or "dropped"
+        for (const char* pszEdit : {"saved", "kept", "dropped"}) {
+            const auto addRows = [&](_KRVO_EN_PHONEBOOK_MEMORY enFrom, bool bMove,
+                                     std::initializer_list<const char*> listSlots) {
+                for (const char* pszSlot : listSlots)
+                    QTest::addRow("%s, edit %s", pszSlot, pszEdit)
+                        << int(enFrom) << QString::fromLatin1(pszSlot) << bMove
+                        << QString::fromLatin1(pszEdit);
+            };
+            addRows(PB_MEM_LOCAL, false, {"OnClickCopyToSIM", "OnClickCopyAllToSIM"});
+            addRows(PB_MEM_LOCAL, true, {"OnClickMoveToSIM", "OnClickMoveAllToSIM"});
+            addRows(PB_MEM_SIM, false, {"OnClickCopyToLocal", "OnClickCopyAllToLocal"});
+            addRows(PB_MEM_SIM, true, {"OnClickMoveToLocal", "OnClickMoveAllToLocal"});
         }
     }
 
-    void pendingEditNotSavedStopsCopyAndMove()
+    void pendingEditSettledByEveryCopyAndMove()
     {
         QFETCH(int, from);
         QFETCH(QString, slot);
         QFETCH(bool, move);
-        QFETCH(bool, keep);
+        QFETCH(QString, edit);
         const auto enFrom = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(from);
         const auto enTo = enFrom == PB_MEM_LOCAL ? PB_MEM_SIM : PB_MEM_LOCAL;
         QVERIFY(m_env.AddRecord(enFrom, {"Anna", "111"}) > 0);
@@ -775,15 +737,17 @@ private slots:
         QLineEdit editor;
         editor.setText(QStringLiteral("Annie"));
         emit m_pWindow->m_ptableContacts->itemDelegate()->closeEditor(&editor);
-        QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UpdateAddrRec", 1, -1), 0);
-        m_iQuestionAnswer = keep ? int(QMessageBox::Cancel) : int(QMessageBox::Ok);
+        if (edit != QLatin1String("saved"))
+            QCOMPARE(KRVO_Sim_SetFault("KRVO_PBSrv_UpdateAddrRec", 1, -1), 0);
+        m_iQuestionAnswer = edit == QLatin1String("kept") ? int(QMessageBox::Cancel)
+                                                          : int(QMessageBox::Ok);
 
         QVERIFY(QMetaObject::invokeMethod(m_pWindow, slot.toLatin1().constData()));
         QVERIFY(waitForBatch());
         KRVO_Sim_ClearFaults();
 
-        QCOMPARE(questionCount(), 1);
-        if (keep) {
+        QCOMPARE(questionCount(), edit == QLatin1String("saved") ? 0 : 1);
+        if (edit == QLatin1String("kept")) {
             QCOMPARE(stored(enTo), Rows{});
             QCOMPARE(stored(enFrom), Rows{padded(enFrom, {"Anna", "111"})});
             QCOMPARE(informationTexts(), QStringList{});
@@ -792,8 +756,10 @@ private slots:
             QVERIFY(m_pWindow->m_pdlgContactForm->Editable());
             QCOMPARE(m_pWindow->m_pdlgContactForm->EditedValues().value(0), QStringLiteral("Annie"));
         } else {
-            QCOMPARE(stored(enTo), Rows{padded(enTo, {"Anna", "111"})});
-            QCOMPARE(stored(enFrom), move ? Rows{} : Rows{padded(enFrom, {"Anna", "111"})});
+            const QString strName = edit == QLatin1String("saved") ? QStringLiteral("Annie")
+                                                                    : QStringLiteral("Anna");
+            QCOMPARE(stored(enTo), Rows{padded(enTo, {strName, "111"})});
+            QCOMPARE(stored(enFrom), move ? Rows{} : Rows{padded(enFrom, {strName, "111"})});
             QVERIFY(!m_pWindow->m_pdlgContactForm->Editable());
         }
     }
