@@ -149,7 +149,6 @@ public:
                      QTreeWidgetItem* pitem);
     void setLocalText();
     void setNodeText(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY enType);
-    void updateNodes();
     void updateGroupInfoInTree(QTreeWidgetItem* pitem, AddrBookGroup* pGroup,
                                _KRVO_EN_PHONEBOOK_MEMORY enType, quintptr key);
     void rePaintTree();

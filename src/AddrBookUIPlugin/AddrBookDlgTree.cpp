@@ -298,14 +298,6 @@ void AddrBookDlg::setNodeText(QTreeWidgetItem* pitem, _KRVO_EN_PHONEBOOK_MEMORY 
     setTreeColumnWidth(pitem);
 }
 
-void AddrBookDlg::updateNodes()
-{
-    if (isNodePresentInTree(m_pitemSimRoot))
-        setNodeText(m_pitemSimRoot, PB_MEM_SIM);
-    if (isNodePresentInTree(m_pitemNvRoot))
-        setNodeText(m_pitemNvRoot, PB_MEM_ME);
-}
-
 void AddrBookDlg::updateGroupInfoInTree(QTreeWidgetItem* pitem, AddrBookGroup* pGroup,
                                         _KRVO_EN_PHONEBOOK_MEMORY enType, quintptr key)
 {
@@ -338,8 +330,7 @@ void AddrBookDlg::rePaintTree()
         ADDRBOOK_ARG_NULL();
         return;
     }
-    setLocalText();
-    updateNodes();
+    // Every root's caption, the SIM's and the card's fill levels included, is set below.
     if (QTreeWidgetItem* pitemCurrent = m_ptreePhonebook->currentItem())
         m_ptreePhonebook->closePersistentEditor(pitemCurrent, 0);
 

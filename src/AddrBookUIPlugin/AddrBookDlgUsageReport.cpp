@@ -117,7 +117,16 @@ ReportRead readReport(const QString& strFile, QDomDocument& doc, QByteArray& baC
     return ReportRead::Read;
 }
 
-void setItemValue(QDomDocument& doc, const QString& strItemName, const QString& strTag,
+// Whether the element is what textElement would make of strValue.
+bool holdsOnly(const QDomElement& element, const QString& strValue)
+{
+    const QDomNode text = element.firstChild();
+    return element.attributes().isEmpty() && text.nodeType() == QDomNode::TextNode
+           && text.nextSibling().isNull() && text.nodeValue() == strValue;
+}
+
+// False when the document already held the value as it would be set: nothing to write.
+bool setItemValue(QDomDocument& doc, const QString& strItemName, const QString& strTag,
                   const QString& strValue, const QString& strTime)
 {
     QDomElement root = doc.documentElement();
@@ -127,9 +136,11 @@ void setItemValue(QDomDocument& doc, const QString& strItemName, const QString& 
         const QDomElement old = item.firstChildElement(strTag);
         if (old.isNull())
             item.appendChild(textElement(doc, strTag, strValue));
+        else if (holdsOnly(old, strValue))
+            return false;
         else
             item.replaceChild(textElement(doc, strTag, strValue), old);
-        return;
+        return true;
     }
 
     qCDebug(lcAddrBook, "The add item not exist,add a new item to the file!");
@@ -143,6 +154,7 @@ void setItemValue(QDomDocument& doc, const QString& strItemName, const QString& 
         item.appendChild(textElement(doc, strTag, strValue));
     }
     root.appendChild(item);
+    return true;
 }
 
 QByteArray reportContent(const QDomDocument& doc)
@@ -211,6 +223,9 @@ bool AddrBookDlg::SavePBInfoForAgent(QString strItemName, QString strTag, QStrin
     }
     if (enRead != ReportRead::Read)
         return false;
-    setItemValue(doc, strItemName, strTag, strValue, strTime);
+    // Serialising the document costs more than reading it: a report that already holds the
+    // value is left as it is, whatever its layout.
+    if (!setItemValue(doc, strItemName, strTag, strValue, strTime))
+        return true;
     return writeReport(strFile, doc, baContent);
 }

@@ -108,6 +108,17 @@ private slots:
         QCOMPARE(QFileInfo(m_env.ReportFile()).lastModified(), timeWritten);
     }
 
+    // A report that already says the window is in use is not rewritten, whatever its layout.
+    void reportHoldingTheValueIsLeftAsItIs()
+    {
+        const QByteArray baContent("<Client version=\"1.0\" entity=\"agent\"><Item itemname=\"PB01\">"
+                                   "<LogStartTime>2020-01-01 10:00:00</LogStartTime><ReportType>2</ReportType>"
+                                   "<PBisUsing>1</PBisUsing></Item></Client>");
+        QVERIFY(writeReport(baContent));
+        QVERIFY(save());
+        QCOMPARE(readReport(), baContent);
+    }
+
     void updatesAnExistingReport_data()
     {
         QTest::addColumn<QByteArray>("content");
