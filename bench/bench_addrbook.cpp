@@ -282,6 +282,19 @@ void deleteAll(int iMemory)
     KRVO_PBSrv_EndTransaction(iMemory);
 }
 
+// The values of the keys of the record a set stands on.
+std::vector<std::u16string> setValues(KRVO_HANDLE hSet, const std::vector<std::string>& listKeys)
+{
+    std::vector<std::u16string> listValues;
+    for (const std::string& strKey : listKeys) {
+        char16_t* pszValue = nullptr;
+        KRVO_PBSrv_AddrRecordSet_GetValue(hSet, strKey.c_str(), &pszValue);
+        listValues.emplace_back(pszValue ? pszValue : u"");
+        delete[] pszValue;
+    }
+    return listValues;
+}
+
 // The values of the keys of every record of the memory, in id order.
 std::vector<std::vector<std::u16string>> readValues(int iMemory, const std::vector<std::string>& listKeys)
 {
@@ -289,16 +302,9 @@ std::vector<std::vector<std::u16string>> readValues(int iMemory, const std::vect
     KRVO_HANDLE hSet = nullptr;
     KRVO_PBSrv_BeginTransaction(iMemory);
     if (KRVO_PBSrv_GetAddrRecList(iMemory, &hSet) == KRVO_OK && KRVO_PBSrv_AddrRecordSet_MoveFirst(hSet) == KRVO_OK) {
-        do {
-            std::vector<std::u16string> listValues;
-            for (const std::string& strKey : listKeys) {
-                char16_t* pszValue = nullptr;
-                KRVO_PBSrv_AddrRecordSet_GetValue(hSet, strKey.c_str(), &pszValue);
-                listValues.emplace_back(pszValue ? pszValue : u"");
-                delete[] pszValue;
-            }
-            listRows.push_back(std::move(listValues));
-        } while (KRVO_PBSrv_AddrRecordSet_MoveNext(hSet) == KRVO_OK);
+        do
+            listRows.push_back(setValues(hSet, listKeys));
+        while (KRVO_PBSrv_AddrRecordSet_MoveNext(hSet) == KRVO_OK);
     }
     KRVO_PBSrv_AddrRecordSet_Release(hSet);
     KRVO_PBSrv_EndTransaction(iMemory);
@@ -759,16 +765,9 @@ std::vector<std::vector<std::u16string>> parseImportFile(const QString& strPath,
     const std::u16string strSdkPath = strPath.toStdU16String();
     if (KRVO_PBSrv_ImportFromFile(strSdkPath.c_str(), listMap.data(), PB_MEM_LOCAL, &hSet) == KRVO_OK
         && KRVO_PBSrv_AddrRecordSet_MoveFirst(hSet) == KRVO_OK) {
-        do {
-            std::vector<std::u16string> listValues;
-            for (const std::string& strKey : listKeys) {
-                char16_t* pszValue = nullptr;
-                KRVO_PBSrv_AddrRecordSet_GetValue(hSet, strKey.c_str(), &pszValue);
-                listValues.emplace_back(pszValue ? pszValue : u"");
-                delete[] pszValue;
-            }
-            listRows.push_back(std::move(listValues));
-        } while (KRVO_PBSrv_AddrRecordSet_MoveNext(hSet) == KRVO_OK);
+        do
+            listRows.push_back(setValues(hSet, listKeys));
+        while (KRVO_PBSrv_AddrRecordSet_MoveNext(hSet) == KRVO_OK);
     }
     KRVO_PBSrv_AddrRecordSet_Release(hSet);
     return listRows;

@@ -141,6 +141,24 @@ private:
                                      true);
     }
 
+    // The window as while a batch runs: its progress dialog up and the run flagged.
+    AddrBookWaitingDlg* showBatchRunning()
+    {
+        AddrBookWaitingDlg* pWaiting = AddrBookWaitingDlg::GetWaitingDlgInstance(m_pWindow);
+        if (!pWaiting)
+            return nullptr;
+        pWaiting->ShowAnimation(QStringLiteral("IDS_COPY_STATUS"), 10);
+        m_pWindow->m_pWaitingDlg = pWaiting;
+        m_pWindow->m_bOperationRunning = true;
+        return pWaiting;
+    }
+    void endBatchRunning()
+    {
+        m_pWindow->m_bOperationRunning = false;
+        m_pWindow->m_pWaitingDlg = nullptr;
+        AddrBookWaitingDlg::Destroy();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -769,11 +787,8 @@ private slots:
         QFETCH(bool, cancelled);
         seedMemories();
         QVERIFY(buildWindow());
-        AddrBookWaitingDlg* pWaiting = AddrBookWaitingDlg::GetWaitingDlgInstance(m_pWindow);
+        AddrBookWaitingDlg* pWaiting = showBatchRunning();
         QVERIFY(pWaiting);
-        pWaiting->ShowAnimation(QStringLiteral("IDS_COPY_STATUS"), 10);
-        m_pWindow->m_pWaitingDlg = pWaiting;
-        m_pWindow->m_bOperationRunning = true;
         m_pWindow->m_enCurrentMemory = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(memory);
 
         if (event == "device") {
@@ -787,9 +802,7 @@ private slots:
         }
         // The window asks this at the batch's next result; true also frees the dialog.
         QCOMPARE(pWaiting->GetProgressDlgCancelStatus(), cancelled);
-        m_pWindow->m_bOperationRunning = false;
-        m_pWindow->m_pWaitingDlg = nullptr;
-        AddrBookWaitingDlg::Destroy();
+        endBatchRunning();
     }
 
     // The SDK and the host both report a SIM that went away; a copy between the SIM and
@@ -810,11 +823,8 @@ private slots:
         QFETCH(bool, toSim);
         seedMemories();
         QVERIFY(buildWindow());
-        AddrBookWaitingDlg* pWaiting = AddrBookWaitingDlg::GetWaitingDlgInstance(m_pWindow);
+        AddrBookWaitingDlg* pWaiting = showBatchRunning();
         QVERIFY(pWaiting);
-        pWaiting->ShowAnimation(QStringLiteral("IDS_COPY_STATUS"), 10);
-        m_pWindow->m_pWaitingDlg = pWaiting;
-        m_pWindow->m_bOperationRunning = true;
         m_pWindow->m_enOperation = ADDRBOOK_OPERATION_COPY;
         m_pWindow->m_enSourceMemory = toSim ? PB_MEM_LOCAL : PB_MEM_SIM;
         m_pWindow->m_enDestinationMemory = toSim ? PB_MEM_SIM : PB_MEM_LOCAL;
@@ -852,9 +862,7 @@ private slots:
         QCOMPARE(iAfterFirst, 1);
         QCOMPARE(s_iCancels, 1);
         QVERIFY(pWaiting->GetProgressDlgCancelStatus());
-        m_pWindow->m_bOperationRunning = false;
-        m_pWindow->m_pWaitingDlg = nullptr;
-        AddrBookWaitingDlg::Destroy();
+        endBatchRunning();
     }
 
     void contactNumbersPushed_data()
