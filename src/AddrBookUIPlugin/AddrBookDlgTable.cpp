@@ -80,17 +80,17 @@ void AddrBookDlg::UpdateTableRecords(QTreeWidgetItem* item)
     else
         enType = static_cast<_KRVO_EN_PHONEBOOK_MEMORY>(pData->key);
 
-    // The table of the rebuild before goes once the new reader has started, while it walks
-    // the memory: the new table's rows need not wait for the old one's to be freed.
-    std::unique_ptr<AddrBookTableWidget> ptableRetired;
     if (m_ptableContacts) {
         // Until its fill has ended a table's widths are the fill's own (the columns after
         // the name at 0); the state saved before holds what it would have shown.
         if (m_bSaveTableState && !m_bFillRunning)
             saveTableState();
         // The replaced table lives on, detached, until the next rebuild: one of its own
-        // signals may be what led here.
-        ptableRetired.reset(m_ptablePrevious);
+        // signals may be what led here. The one before it goes now, before the new reader
+        // starts: its cells' texts come from the heap of the reader that read them, and
+        // freeing them while the new reader allocates made both take twice as long.
+        clearTable(m_ptablePrevious);
+        delete m_ptablePrevious;
         m_ptablePrevious = m_ptableContacts;
         m_ptablePrevious->setParent(nullptr);
         // Its rows go at the next rebuild; that must not look like a selection change of the
@@ -121,7 +121,6 @@ void AddrBookDlg::UpdateTableRecords(QTreeWidgetItem* item)
         if (m_bSortPreserve)
             restoreTableState();
     }
-    clearTable(ptableRetired.get());
 }
 
 void AddrBookDlg::saveTableState()
