@@ -356,11 +356,18 @@ std::vector<std::vector<std::u16string>> valuesForKeys(const std::vector<std::ve
     return listMapped;
 }
 
-// The SDK reads that end a batch in the window: the shown memory read again for the table.
-// (The tree's captions show no record counts, so the window reads no other memory.)
+// The SDK reads that end a batch in the window: the memory it shows then (the one written
+// to) read again for the table. (The tree's captions show no record counts, so the window
+// reads no other memory.)
 double endOfRunReadsMs(int iShownMemory)
 {
     return timeMs([&]() { rawWalk(iShownMemory); });
+}
+
+// A floor's run, then the reads that end it: the run's argument is evaluated before the reads.
+double withEndOfRunReads(double dRunMs, int iShownMemory)
+{
+    return dRunMs + endOfRunReadsMs(iShownMemory);
 }
 
 // The picker's floor: the raw reads of every memory and group, then one fill of a plain tree
@@ -734,13 +741,14 @@ int rowDelete()
         const auto fnRead = [&listKeys](const std::vector<int>& listIds) {
             return timeMs([&]() { readValuesById(PB_MEM_LOCAL, listIds, listKeys); });
         };
-        const auto fnReread = []() { return endOfRunReadsMs(PB_MEM_LOCAL); };
         const std::vector<int> listWorkerIds = fillMemory(PB_MEM_LOCAL, kCount);
-        runs.listWorker.push_back(fnRead(listWorkerIds) + bareBatchMs(PB_MEM_LOCAL, kCount, fnDelete(listWorkerIds))
-                                  + fnReread());
+        const double dWorkerRead = fnRead(listWorkerIds);
+        runs.listWorker.push_back(
+            dWorkerRead + withEndOfRunReads(bareBatchMs(PB_MEM_LOCAL, kCount, fnDelete(listWorkerIds)), PB_MEM_LOCAL));
         const std::vector<int> listSdkIds = fillMemory(PB_MEM_LOCAL, kCount);
-        runs.listSdk.push_back(fnRead(listSdkIds) + sdkAloneMs(PB_MEM_LOCAL, kCount, fnDelete(listSdkIds))
-                               + fnReread());
+        const double dSdkRead = fnRead(listSdkIds);
+        runs.listSdk.push_back(
+            dSdkRead + withEndOfRunReads(sdkAloneMs(PB_MEM_LOCAL, kCount, fnDelete(listSdkIds)), PB_MEM_LOCAL));
         fillMemory(PB_MEM_LOCAL, kCount);
         bench.FillLocalMs();
         runs.listWindow.push_back(bench.DeleteAllShownMs());
@@ -799,10 +807,10 @@ int rowImport(const QString& strFolder)
         std::vector<std::vector<std::u16string>> listRows;
         const double dParse = timeMs([&]() { listRows = parseImportFile(strPath, listKeys); });
         const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
-        const auto fnReread = []() { return endOfRunReadsMs(PB_MEM_LOCAL); };
-        runs.listWorker.push_back(dParse + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
+        const int iRows = int(listRows.size());
+        runs.listWorker.push_back(dParse + withEndOfRunReads(bareBatchMs(PB_MEM_LOCAL, iRows, fnAdd), PB_MEM_LOCAL));
         deleteAll(PB_MEM_LOCAL);
-        runs.listSdk.push_back(dParse + sdkAloneMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
+        runs.listSdk.push_back(dParse + withEndOfRunReads(sdkAloneMs(PB_MEM_LOCAL, iRows, fnAdd), PB_MEM_LOCAL));
         deleteAll(PB_MEM_LOCAL);
 
         bench.FillLocalMs();
@@ -848,10 +856,11 @@ int rowCopy()
             listRows = valuesForKeys(readValuesById(PB_MEM_SIM, listSimIds, listSimKeys), listSimKeys, listKeys);
         });
         const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
-        const auto fnReread = []() { return endOfRunReadsMs(PB_MEM_SIM); };
-        runs.listWorker.push_back(dRead + bareBatchMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
+        const int iRows = int(listRows.size());
+        // The window shows Local, the memory copied to, once the run has ended.
+        runs.listWorker.push_back(dRead + withEndOfRunReads(bareBatchMs(PB_MEM_LOCAL, iRows, fnAdd), PB_MEM_LOCAL));
         deleteAll(PB_MEM_LOCAL);
-        runs.listSdk.push_back(dRead + sdkAloneMs(PB_MEM_LOCAL, int(listRows.size()), fnAdd) + fnReread());
+        runs.listSdk.push_back(dRead + withEndOfRunReads(sdkAloneMs(PB_MEM_LOCAL, iRows, fnAdd), PB_MEM_LOCAL));
         deleteAll(PB_MEM_LOCAL);
 
         bench.ShowSim();
