@@ -36,6 +36,10 @@ const QLatin1String kTypeName("Name");
 const QLatin1String kTypeMobile("Mobile");
 const QLatin1String kTypeNumber("Number");
 
+// Characters from the combining marks on can join their neighbours into one glyph: a text
+// holding one is measured exactly, never by the sum of its characters' advances.
+constexpr char16_t kFirstShaped = 0x0300;
+
 bool isPhoneType(const QString& strType)
 {
     return strType == kTypeMobile || strType == kTypeNumber;
@@ -98,6 +102,7 @@ AddrBookSelectContactsDlg::~AddrBookSelectContactsDlg()
     qDeleteAll(m_listGroups);
     m_listGroups.clear();
     m_listLocalCaptionIds.clear();
+    m_listLocalCaptionTexts.clear();
     for (GroupIndex* pindex : std::as_const(m_hashNodeIndex)) {
         qDeleteAll(*pindex);
         delete pindex;
@@ -186,6 +191,8 @@ void AddrBookSelectContactsDlg::InitDlg(QWidget* /*pparent*/, AddrBookLogic* plo
 
     if (m_plogic)
         m_plogic->GetFieldNames(PB_MEM_LOCAL, m_listLocalCaptionIds);
+    for (const QString& strId : std::as_const(m_listLocalCaptionIds))
+        m_listLocalCaptionTexts.append(tr(strId));
     fillComboBox();
 
     layoutElements();
@@ -493,7 +500,7 @@ void AddrBookSelectContactsDlg::fillComboBox()
         m_plogic->GetAllFields(listFields, PB_MEM_LOCAL);
         for (int i = 0; i < listFields.size(); ++i) {
             if (isPhoneType(listFields.at(i).m_strType))
-                m_pcomboNumberType->addItem(tr(m_listLocalCaptionIds.value(i)));
+                m_pcomboNumberType->addItem(m_listLocalCaptionTexts.value(i));
         }
     }
     m_strNumberType = m_pcomboNumberType && m_pcomboNumberType->count() > 0
@@ -592,7 +599,7 @@ void AddrBookSelectContactsDlg::setTreeColumnWidth(QTreeWidgetItem* pnode)
     if (!m_pTreeMetrics || m_fontMeasured != m_ptree->font()) {
         m_fontMeasured = m_ptree->font();
         m_pTreeMetrics = std::make_unique<QFontMetrics>(m_fontMeasured);
-        m_hashCharAdvance.clear();
+        m_listCharAdvance.assign(kFirstShaped, -1);
     }
     const QString strText = pnode->text(0);
     int iDepth = 0;
@@ -618,17 +625,16 @@ void AddrBookSelectContactsDlg::setTreeColumnWidth(QTreeWidgetItem* pnode)
 // glyph each; -1 for any other text, which is measured exactly.
 int AddrBookSelectContactsDlg::boundOfAdvance(const QString& strText)
 {
-    constexpr char16_t FIRST_SHAPED = 0x0300;
     constexpr int KERNING_ROOM = 2;
     int iBound = KERNING_ROOM;
     for (const QChar ch : strText) {
         const char16_t code = ch.unicode();
-        if (code >= FIRST_SHAPED)
+        if (code >= kFirstShaped)
             return -1;
-        auto it = m_hashCharAdvance.constFind(code);
-        if (it == m_hashCharAdvance.constEnd())
-            it = m_hashCharAdvance.insert(code, m_pTreeMetrics->horizontalAdvance(ch));
-        iBound += it.value() + KERNING_ROOM;
+        int& iAdvance = m_listCharAdvance[code];
+        if (iAdvance < 0)
+            iAdvance = m_pTreeMetrics->horizontalAdvance(ch);
+        iBound += iAdvance + KERNING_ROOM;
     }
     return iBound;
 }
@@ -1093,8 +1099,7 @@ QTreeWidgetItem* AddrBookSelectContactsDlg::AddRecordNodes(AddrBookRecord record
             pdata->m_iKind = NodeKindNumber;
             pdata->m_iID = record.m_iID;
             pdata->m_strName = strDisplayName;
-            pdata->m_strType = tr(m_listLocalCaptionIds.value(enType == PB_MEM_LOCAL ? i
-                                                                                      : iMobileIndex));
+            pdata->m_strType = m_listLocalCaptionTexts.value(enType == PB_MEM_LOCAL ? i : iMobileIndex);
             pdata->m_strNumber = strValue;
             QTreeWidgetItem* pleaf = new QTreeWidgetItem(pcontact);
             setNodeProperties(pleaf,

@@ -2,6 +2,7 @@
 #define ADDRBOOKSELECTCONTACTSDLG_H
 
 #include <memory>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -207,13 +208,17 @@ private:
     QList<QString> m_listPreselected;
     QHash<_KRVO_EN_PHONEBOOK_MEMORY, GroupIndex*> m_hashNodeIndex;
     QList<QString> m_listLocalCaptionIds;
+    // Their texts in the language the picker opened in: every number leaf of a load shows
+    // one of them.
+    QList<QString> m_listLocalCaptionTexts;
     bool m_bMulti;
     int m_iRunningChains;
     // The tree's font metrics, for the column width, and the font they were made from.
     std::unique_ptr<QFontMetrics> m_pTreeMetrics;
     QFont m_fontMeasured;
-    // Advances of single characters in the tree's font, for the cheap width bound.
-    QHash<char16_t, int> m_hashCharAdvance;
+    // Advances of single characters below the combining marks in the tree's font, by code,
+    // for the cheap width bound; -1 where not measured yet.
+    std::vector<int> m_listCharAdvance;
     AddrBookThread* m_pgroupReader;
     AddrBookThread* m_psimReader;
     AddrBookThread* m_pdeviceReader;
