@@ -191,6 +191,7 @@ void AddrBookSelectContactsDlg::InitDlg(QWidget* /*pparent*/, AddrBookLogic* plo
 
     if (m_plogic)
         m_plogic->GetFieldNames(PB_MEM_LOCAL, m_listLocalCaptionIds);
+    m_listLocalCaptionTexts.clear();
     for (const QString& strId : std::as_const(m_listLocalCaptionIds))
         m_listLocalCaptionTexts.append(tr(strId));
     fillComboBox();
