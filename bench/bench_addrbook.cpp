@@ -661,6 +661,17 @@ struct BatchRuns {
     }
 };
 
+// Both floors of a batch of adds to Local: dBeforeMs (the SDK work before the run) plus the
+// run and the reads that end it, done by the bare worker and by the SDK calls alone. Local is
+// emptied after each.
+void addFloors(BatchRuns& runs, double dBeforeMs, int iRows, const std::function<void(int)>& fnAdd)
+{
+    runs.listWorker.push_back(dBeforeMs + withEndOfRunReads(bareBatchMs(PB_MEM_LOCAL, iRows, fnAdd), PB_MEM_LOCAL));
+    deleteAll(PB_MEM_LOCAL);
+    runs.listSdk.push_back(dBeforeMs + withEndOfRunReads(sdkAloneMs(PB_MEM_LOCAL, iRows, fnAdd), PB_MEM_LOCAL));
+    deleteAll(PB_MEM_LOCAL);
+}
+
 int rowFill(int iCount)
 {
     fillMemory(PB_MEM_LOCAL, iCount);
@@ -806,12 +817,8 @@ int rowImport(const QString& strFolder)
         // Both floors: the SDK's parse of the file, each record added, the reads that end the run.
         std::vector<std::vector<std::u16string>> listRows;
         const double dParse = timeMs([&]() { listRows = parseImportFile(strPath, listKeys); });
-        const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
-        const int iRows = int(listRows.size());
-        runs.listWorker.push_back(dParse + withEndOfRunReads(bareBatchMs(PB_MEM_LOCAL, iRows, fnAdd), PB_MEM_LOCAL));
-        deleteAll(PB_MEM_LOCAL);
-        runs.listSdk.push_back(dParse + withEndOfRunReads(sdkAloneMs(PB_MEM_LOCAL, iRows, fnAdd), PB_MEM_LOCAL));
-        deleteAll(PB_MEM_LOCAL);
+        addFloors(runs, dParse, int(listRows.size()),
+                  [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); });
 
         bench.FillLocalMs();
         double dStall = 0;
@@ -855,13 +862,8 @@ int rowCopy()
         const double dRead = timeMs([&]() {
             listRows = valuesForKeys(readValuesById(PB_MEM_SIM, listSimIds, listSimKeys), listSimKeys, listKeys);
         });
-        const auto fnAdd = [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); };
-        const int iRows = int(listRows.size());
-        // The window shows Local, the memory copied to, once the run has ended.
-        runs.listWorker.push_back(dRead + withEndOfRunReads(bareBatchMs(PB_MEM_LOCAL, iRows, fnAdd), PB_MEM_LOCAL));
-        deleteAll(PB_MEM_LOCAL);
-        runs.listSdk.push_back(dRead + withEndOfRunReads(sdkAloneMs(PB_MEM_LOCAL, iRows, fnAdd), PB_MEM_LOCAL));
-        deleteAll(PB_MEM_LOCAL);
+        addFloors(runs, dRead, int(listRows.size()),
+                  [&](int i) { addValues(PB_MEM_LOCAL, listKeys, listRows[size_t(i)]); });
 
         bench.ShowSim();
         runs.listWindow.push_back(bench.CopyAllShownToLocalMs());
