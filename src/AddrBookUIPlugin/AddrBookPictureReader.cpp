@@ -53,14 +53,18 @@ AddrBookPictureReader::Result AddrBookPictureReader::Read(const QString& strPath
     reader.setAllocationLimit(ALLOCATION_LIMIT_MB);
     const QSize sizeStored = reader.size();
     const QImage::Format enFormat = reader.imageFormat();
-    const bool bScalesWhileReading = reader.supportsOption(QImageIOHandler::ScaledSize);
-    if (bScalesWhileReading && sizeStored.isValid())
+    const bool bTakesScaledSize = reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (bTakesScaledSize && sizeStored.isValid())
         reader.setScaledSize(BoundedSize(sizeStored));
+    // Only the JPEG reader decodes at the reduced size. The others that take one (PNG) decode
+    // the whole picture first, at 32 bits.
+    const bool bDecodesReduced = reader.format() == "jpeg";
+    const QImage::Format enWholeFormat = bTakesScaledSize ? QImage::Format_ARGB32 : enFormat;
 
     const QImage imageRead = reader.read();
     if (imageRead.isNull()) {
-        const bool bTooLarge = !bScalesWhileReading && sizeStored.isValid()
-                               && wholeDecodeBytes(sizeStored, enFormat)
+        const bool bTooLarge = !bDecodesReduced && sizeStored.isValid()
+                               && wholeDecodeBytes(sizeStored, enWholeFormat)
                                       > ALLOCATION_LIMIT_MB * BYTES_PER_MB;
         qCWarning(lcAddrBook, "picture %s not read (%s): %s", qUtf8Printable(strPath),
                   bTooLarge ? "too large" : "not readable", qUtf8Printable(reader.errorString()));

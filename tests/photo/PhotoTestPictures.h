@@ -73,6 +73,41 @@ inline QByteArray RedJpeg(int iWidth, int iHeight)
     return writer.write(image) ? bytes : QByteArray();
 }
 
+// The CRC of a PNG chunk's type and data.
+inline quint32 PngChunkCrc(const QByteArray& bytes)
+{
+    quint32 uCrc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        uCrc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            uCrc = (uCrc >> 1) ^ (0xEDB88320u & (0u - (uCrc & 1u)));
+    }
+    return ~uCrc;
+}
+
+// A PNG chunk: its data's length, its type and data, their CRC.
+inline QByteArray PngChunk(const char* pszType, const QByteArray& data)
+{
+    const QByteArray typeAndData = QByteArray(pszType, 4) + data;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << quint32(data.size());
+    stream.writeRawData(typeAndData.constData(), int(typeAndData.size()));
+    stream << PngChunkCrc(typeAndData);
+    return bytes;
+}
+
+// An 8-bit RGB PNG of that size up to the start of its pixels: the reader knows its size and
+// format, the pixels cannot be read.
+inline QByteArray PngHeaders(int iWidth, int iHeight)
+{
+    QByteArray header;
+    QDataStream stream(&header, QIODevice::WriteOnly);
+    stream << quint32(iWidth) << quint32(iHeight) << quint8(8) << quint8(2) << quint8(0)
+           << quint8(0) << quint8(0);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", QByteArray());
+}
+
 // The headers of a 24-bit BMP of that size and none of its pixels.
 inline QByteArray BmpHeaders(int iWidth, int iHeight)
 {

@@ -185,6 +185,9 @@ void TestPhotoEditor::importAndApply_data()
     // A format decoded whole, beyond the bound of its decode.
     QTest::newRow("16000 x 12000 BMP") << "huge.bmp" << PhotoTestPictures::BmpHeaders(16000, 12000)
                                        << "IDS_PHOTO_TOO_LARGE";
+    // Its reader takes a reduced size but decodes the whole picture, at 32 bits, first.
+    QTest::newRow("9000 x 9000 PNG") << "huge.png" << PhotoTestPictures::PngHeaders(9000, 9000)
+                                     << "IDS_PHOTO_TOO_LARGE";
 }
 
 void TestPhotoEditor::importAndApply()

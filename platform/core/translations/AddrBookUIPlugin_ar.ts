@@ -685,7 +685,7 @@
     </message>
     <message id="IDS_PHOTO_TOO_LARGE">
         <source>IDS_PHOTO_TOO_LARGE</source>
-        <translation>الصورة %s أكبر من أن تُقرأ. احفظها بصيغة JPEG أو PNG أو بحجم أصغر، ثم استوردها مرة أخرى.</translation>
+        <translation>الصورة %s أكبر من أن تُقرأ. احفظها بصيغة JPEG أو بحجم أصغر، ثم استوردها مرة أخرى.</translation>
     </message>
     <message id="IDS_PHOTO_SAVE_FAILED">
         <source>IDS_PHOTO_SAVE_FAILED</source>

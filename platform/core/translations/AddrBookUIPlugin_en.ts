@@ -685,7 +685,7 @@
     </message>
     <message id="IDS_PHOTO_TOO_LARGE">
         <source>IDS_PHOTO_TOO_LARGE</source>
-        <translation>The picture %s is too large to be read. Save it in JPEG or PNG format or at a smaller size, and import it again.</translation>
+        <translation>The picture %s is too large to be read. Save it in JPEG format or at a smaller size, and import it again.</translation>
     </message>
     <message id="IDS_PHOTO_SAVE_FAILED">
         <source>IDS_PHOTO_SAVE_FAILED</source>
