@@ -175,6 +175,16 @@ int rawWalk(int iMemory)
 
 // ---- The bare worker of the batch floors -------------------------------------------------
 
+// Before records 0, 200, 400, ... the open transaction is ended and a new one begun, as the
+// plug-in's batches do.
+void renewTransactionBefore(int iIndex, int iMemory)
+{
+    if (iIndex % 200 != 0)
+        return;
+    KRVO_PBSrv_EndTransaction(iMemory);
+    KRVO_PBSrv_BeginTransaction(iMemory);
+}
+
 // Does each record's SDK work on its own thread, emits a queued signal and waits until the
 // GUI thread has answered, renewing its transaction every 200 records, as the plug-in's batch
 // worker does.
@@ -199,10 +209,7 @@ protected:
         std::unique_lock<std::mutex> lock(m_mutex);
         KRVO_PBSrv_BeginTransaction(m_iMemory);
         for (int i = 0; i < m_iCount; ++i) {
-            if (i % 200 == 0) {
-                KRVO_PBSrv_EndTransaction(m_iMemory);
-                KRVO_PBSrv_BeginTransaction(m_iMemory);
-            }
+            renewTransactionBefore(i, m_iMemory);
             m_fnRecordWork(i);
             m_bAnswered = false;
             emit recordDone(i);
@@ -246,10 +253,7 @@ double sdkAloneMs(int iMemory, int iCount, const std::function<void(int)>& fnRec
     return timeMs([&]() {
         KRVO_PBSrv_BeginTransaction(iMemory);
         for (int i = 0; i < iCount; ++i) {
-            if (i % 200 == 0) {
-                KRVO_PBSrv_EndTransaction(iMemory);
-                KRVO_PBSrv_BeginTransaction(iMemory);
-            }
+            renewTransactionBefore(i, iMemory);
             fnRecordWork(i);
         }
         KRVO_PBSrv_EndTransaction(iMemory);
@@ -293,22 +297,6 @@ std::vector<std::u16string> setValues(KRVO_HANDLE hSet, const std::vector<std::s
         delete[] pszValue;
     }
     return listValues;
-}
-
-// The values of the keys of every record of the memory, in id order.
-std::vector<std::vector<std::u16string>> readValues(int iMemory, const std::vector<std::string>& listKeys)
-{
-    std::vector<std::vector<std::u16string>> listRows;
-    KRVO_HANDLE hSet = nullptr;
-    KRVO_PBSrv_BeginTransaction(iMemory);
-    if (KRVO_PBSrv_GetAddrRecList(iMemory, &hSet) == KRVO_OK && KRVO_PBSrv_AddrRecordSet_MoveFirst(hSet) == KRVO_OK) {
-        do
-            listRows.push_back(setValues(hSet, listKeys));
-        while (KRVO_PBSrv_AddrRecordSet_MoveNext(hSet) == KRVO_OK);
-    }
-    KRVO_PBSrv_AddrRecordSet_Release(hSet);
-    KRVO_PBSrv_EndTransaction(iMemory);
-    return listRows;
 }
 
 // The values of the keys of the memory's records with the ids, each record read by its id.
@@ -356,18 +344,12 @@ std::vector<std::vector<std::u16string>> valuesForKeys(const std::vector<std::ve
     return listMapped;
 }
 
-// The SDK reads that end a batch in the window: the memory it shows then (the one written
-// to) read again for the table. (The tree's captions show no record counts, so the window
-// reads no other memory.)
-double endOfRunReadsMs(int iShownMemory)
-{
-    return timeMs([&]() { rawWalk(iShownMemory); });
-}
-
-// A floor's run, then the reads that end it: the run's argument is evaluated before the reads.
+// A floor's run, then the SDK reads that end a batch in the window: the memory it shows then
+// (the one written to) read again for the table. The tree's captions show no record counts,
+// so the window reads no other memory. The run's argument is evaluated before the reads.
 double withEndOfRunReads(double dRunMs, int iShownMemory)
 {
-    return dRunMs + endOfRunReadsMs(iShownMemory);
+    return dRunMs + timeMs([&]() { rawWalk(iShownMemory); });
 }
 
 // The picker's floor: the raw reads of every memory and group, then one fill of a plain tree
@@ -886,10 +868,7 @@ double timeFirstAndLastAdds(double& dLastMs)
     double dFirstMs = 0;
     const auto fnAdds = [](int iFrom, int iTo) {
         for (int i = iFrom; i < iTo; ++i) {
-            if (i % 200 == 0) {
-                KRVO_PBSrv_EndTransaction(PB_MEM_LOCAL);
-                KRVO_PBSrv_BeginTransaction(PB_MEM_LOCAL);
-            }
+            renewTransactionBefore(i, PB_MEM_LOCAL);
             const std::string strN = std::to_string(i);
             addRecord(PB_MEM_LOCAL, {{"Name", "Contact " + strN}, {"mobile", "0170" + strN},
                                      {"work", "030" + strN}, {"Email", "c" + strN + "@example.org"}});

@@ -114,6 +114,9 @@ int AddrBookLogic::IsGroupAlreadyExists(_KRVO_EN_PHONEBOOK_MEMORY enType, QStrin
     if (iFirst != 0)
         return 1;
 
+    // Names are compared as they are kept, without surrounding blanks: a name stored with
+    // them by another program is still the same name.
+    const QString strWanted = strName.trimmed();
     // Any read that fails means the name cannot be known to be free.
     do {
         char16_t* pszName = nullptr;
@@ -125,9 +128,7 @@ int AddrBookLogic::IsGroupAlreadyExists(_KRVO_EN_PHONEBOOK_MEMORY enType, QStrin
         int iStoredParent = -1;
         if (ADDRBOOK_SDK(KRVO_PBSrv_AddrGroupSet_GetParentID, hSet, &iStoredParent) != 0)
             return 1;
-        // Names are compared as they are kept, without surrounding blanks: a name stored
-        // with them by another program is still the same name.
-        if (strStored.trimmed() == strName.trimmed() && iStoredParent == iParentId) {
+        if (strStored.trimmed() == strWanted && iStoredParent == iParentId) {
             if (iOwnGroupId == -1)
                 return GROUP_NAME_USED;
             int iStoredId = 0;

@@ -164,7 +164,7 @@ QString AddrBookLogic::StripNumberFormatting(QString strValue)
         if (uCodePoint == u'-' || uCodePoint == u'.' || uCodePoint == u'(' || uCodePoint == u')'
             || uCodePoint == u'/')
             continue;
-        strNumber.append(QString::fromUcs4(&uCodePoint, 1));
+        strNumber.append(QChar::fromUcs4(uCodePoint));
     }
     return strNumber;
 }

@@ -3,17 +3,13 @@
 #include <QGuiApplication>
 #include <QStyle>
 
+#include "AddrBookDialString.h"
 #include "AddrBookLogic.h"
 
 namespace {
 
 constexpr char16_t LEFT_TO_RIGHT_ISOLATE = 0x2066;
 constexpr char16_t POP_DIRECTIONAL_ISOLATE = 0x2069;
-
-bool isDialChar(QChar ch)
-{
-    return ch.isDigit() || QStringView(u"+*#pPwW").contains(ch);
-}
 
 } // namespace
 
@@ -22,7 +18,8 @@ bool AddrBookNumberLayout::IsNumberText(const QString& strText)
     const QString strBare = AddrBookLogic::StripNumberFormatting(strText);
     bool bDigit = false;
     for (const QChar ch : strBare) {
-        if (!isDialChar(ch) && !ch.isSpace())
+        // Digits are ASCII once stripped.
+        if (!AddrBookDialString::IsDialCharacter(ch) && !ch.isSpace())
             return false;
         bDigit = bDigit || ch.isDigit();
     }
