@@ -104,16 +104,16 @@ int AddrBookDlg::importBatchSize(int iCapacity, int iUsed)
 }
 
 // The worker went through the records of an import it was handed: when the run goes on (the
-// memory not filled, no cancel seen, the worker not stopped), it gets the next ones from the
-// source and the run continues as one. A cancel not yet seen is seen at the next result, as
-// within one hand-over.
+// memory not filled, not cancelled, the worker not stopped), it gets the next ones from the
+// source and the run continues as one. A Cancel clicked after the last result of a hand-over
+// ends the run here: no record is in flight then.
 bool AddrBookDlg::handOnImportedRecords()
 {
     if (!m_pImportedRecords || !m_pImportedRecords->HasMore())
         return false;
     m_threadOperation.wait();
     // A stopped worker drops the records it still had.
-    if (m_enOperation != ADDRBOOK_OPERATION_IMPORT || !m_pWaitingDlg
+    if (m_enOperation != ADDRBOOK_OPERATION_IMPORT || !m_pWaitingDlg || m_pWaitingDlg->IsCancelled()
         || m_threadOperation.GetRecordCount() == 0 || CommonUtils::IsShuttingDown()
         || QCoreApplication::closingDown())
         return false;

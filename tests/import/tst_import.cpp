@@ -954,9 +954,12 @@ private slots:
             << "Local" << 10 << 1 << "gne0g" << 0 << QStringList{"Good1", "Good5"} << 5 << false;
         QTest::newRow("only refused rows")
             << "Local" << 2 << 0 << "ne0nn0" << 0 << QStringList{} << 6 << false;
-        // The record in flight when Cancel is clicked is still stored.
+        // The record in flight when Cancel is clicked is still stored; after the last record
+        // handed to the batch none is in flight, and no more are handed.
         QTest::newRow("cancelled after two refused rows")
-            << "Local" << 2 << 0 << "nngggg" << 2 << QStringList{"Good3"} << 3 << false;
+            << "Local" << 10 << 0 << "nngggg" << 2 << QStringList{"Good3"} << 3 << false;
+        QTest::newRow("cancelled after the last row handed")
+            << "Local" << 2 << 0 << "nngggg" << 2 << QStringList{} << 2 << false;
         QTest::newRow("group: refused rows, memory fills")
             << "Family" << 3 << 0 << "gn0egg" << 0 << QStringList{"Good1", "Good5", "Good6"} << 6 << true;
         QTest::newRow("sim: refused numbers, e-mail not a sim field")
