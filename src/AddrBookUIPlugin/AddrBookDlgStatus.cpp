@@ -230,7 +230,9 @@ void AddrBookDlg::OnSysmodeChanged()
 }
 
 // A contact of a memory that went away cannot be written: its form ends without a write.
-// Changes the user had typed are lost, and the user is told so.
+// Changes the user had typed are lost, and the user is told so once the loss has been
+// handled: the box's own event loop must not run while the window is half way through it,
+// where a second report of the same loss would be handled again.
 void AddrBookDlg::endFormOnMemory(_KRVO_EN_PHONEBOOK_MEMORY enType)
 {
     if (!m_pdlgContactForm || m_pdlgContactForm->GetMemType() != enType
@@ -240,11 +242,19 @@ void AddrBookDlg::endFormOnMemory(_KRVO_EN_PHONEBOOK_MEMORY enType)
     m_pdlgContactForm->ResetRecordInfo(QString(), QString());
     m_pdlgContactForm->setEditable(false);
     m_iEditedRow = -1;
-    if (bChanged)
-        CommonUtils::ShowMessage(QMessageBox::Information, this, tr(QStringLiteral("IDS_PROMPT_CAPTION")),
-                                 tr(QStringLiteral("IDS_EDIT_LOST_MEMORY_GONE")),
-                                 QStringLiteral("IDS_OK"), QString(), QString(), true,
-                                 Qt::WindowCloseButtonHint, nullptr, QString(), true);
+    if (!bChanged)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            if (m_bDestroying)
+                return;
+            CommonUtils::ShowMessage(QMessageBox::Information, this, tr(QStringLiteral("IDS_PROMPT_CAPTION")),
+                                     tr(QStringLiteral("IDS_EDIT_LOST_MEMORY_GONE")),
+                                     QStringLiteral("IDS_OK"), QString(), QString(), true,
+                                     Qt::WindowCloseButtonHint, nullptr, QString(), true);
+        },
+        Qt::QueuedConnection);
 }
 
 // A batch writing to or reading from a memory that went away is cancelled: it stops at its

@@ -70,6 +70,8 @@ public:
 private:
     RecordingMainFrame m_mainFrame;
     QStringList m_listBoxes;
+    // Called at each box, before it is answered.
+    std::function<void()> m_fnAtBox;
     // The answer to a question box; Cancel keeps an edit that could not be saved.
     int m_iQuestionAnswer = QMessageBox::Cancel;
     int m_iGroupId = -1;
@@ -219,6 +221,8 @@ private slots:
         CommonUtils::SetLayoutPlugin(&m_mainFrame.m_layout);
         CommonUtils::SetMessageBoxHook([this](const MessageBoxCall& call) {
             m_listBoxes.append(call.text);
+            if (m_fnAtBox)
+                m_fnAtBox();
             return call.icon == QMessageBox::Question ? m_iQuestionAnswer : int(QMessageBox::Ok);
         });
     }
@@ -230,6 +234,7 @@ private slots:
         m_iGroupId = m_env.AddGroup("Family", 0);
         m_mainFrame.m_listCalls.clear();
         m_listBoxes.clear();
+        m_fnAtBox = nullptr;
         m_iQuestionAnswer = QMessageBox::Cancel;
     }
     void cleanup()
@@ -765,6 +770,33 @@ private slots:
             QVERIFY(!form()->Editable());
             QCOMPARE(form()->GetNewRecordInfo().m_iID, -1);
         }
+    }
+
+    // Typed changes lost with their memory are told of once the loss is handled: the SIM is
+    // no longer counted as connected, its node is disabled, and a second report of the loss
+    // while the box is up changes nothing.
+    void lostEditToldOnceTheLossIsHandled()
+    {
+        QVERIFY(buildWindow());
+        QVERIFY(showNode(m_pWindow->m_pitemSimRoot));
+        selectRow(0);
+        QVERIFY(form()->Editable());
+        AddrBookEditDlgProbe probe(*form());
+        probe.Mobile()->setText(QStringLiteral("999"));
+        bool bConnectedAtBox = true;
+        bool bNodeEnabledAtBox = true;
+        m_fnAtBox = [&]() {
+            bConnectedAtBox = m_pWindow->m_bSimConnected;
+            bNodeEnabledAtBox = m_pWindow->m_pitemSimRoot->flags() & Qt::ItemIsEnabled;
+            m_pWindow->OnSimStatusChanged(false);
+        };
+
+        m_pWindow->OnSimStatusChanged(false);
+        QTRY_COMPARE(m_listBoxes, QStringList{Change::tr("IDS_EDIT_LOST_MEMORY_GONE", "AddrBookUIPlugin")});
+        QVERIFY(!bConnectedAtBox);
+        QVERIFY(!bNodeEnabledAtBox);
+        QCOMPARE(m_pWindow->m_ptreePhonebook->currentItem(), m_pWindow->m_pitemLocalRoot);
+        QVERIFY(!form()->Editable() || form()->GetMemType() == PB_MEM_LOCAL);
     }
 
     void serviceSavesANewContact_data()
