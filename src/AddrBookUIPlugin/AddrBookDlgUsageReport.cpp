@@ -95,21 +95,18 @@ bool writeNewReport(const QString& strFile, const QString& strTime)
 
 enum class ReportRead { Read, Unreadable, Broken };
 
-// baContent gets the file's bytes as read.
-ReportRead readReport(const QString& strFile, QDomDocument& doc, QByteArray& baContent)
+ReportRead readReport(const QString& strFile, QDomDocument& doc)
 {
     QFile file(strFile);
-    // Read as stored, line ends and all: the bytes are what a rewrite is compared with.
     if (!file.open(QIODevice::ReadWrite)) {
         qCWarning(lcAddrBook, "Error open file: %s", qUtf8Printable(strFile));
         return ReportRead::Unreadable;
     }
     setReportPermissions(strFile);
-    baContent = file.readAll();
     QString strError;
     int iLine = 0;
     int iColumn = 0;
-    if (!doc.setContent(baContent, &strError, &iLine, &iColumn)) {
+    if (!doc.setContent(file.readAll(), &strError, &iLine, &iColumn)) {
         qCWarning(lcAddrBook, "Error set file: %s: %s at %d:%d", qUtf8Printable(strFile),
                   qUtf8Printable(strError), iLine, iColumn);
         return ReportRead::Broken;
@@ -166,13 +163,9 @@ QByteArray reportContent(const QDomDocument& doc)
     return baContent;
 }
 
-// A report whose content would not change is not written again: every copy, drop and new
-// group asks for the same report, and a rewrite costs a synced file.
-bool writeReport(const QString& strFile, const QDomDocument& doc, const QByteArray& baOld)
+bool writeReport(const QString& strFile, const QDomDocument& doc)
 {
     const QByteArray baContent = reportContent(doc);
-    if (baContent == baOld)
-        return true;
     // Replaced only once the new content is complete: a failed write keeps the old report.
     QSaveFile file(strFile);
     file.setDirectWriteFallback(true);
@@ -213,19 +206,18 @@ bool AddrBookDlg::SavePBInfoForAgent(QString strItemName, QString strTag, QStrin
     }
 
     QDomDocument doc;
-    QByteArray baContent;
-    ReportRead enRead = readReport(strFile, doc, baContent);
+    ReportRead enRead = readReport(strFile, doc);
     if (enRead == ReportRead::Broken) {
         // The agent cannot use a report that is not XML: it starts afresh.
         if (!writeNewReport(strFile, strTime))
             return false;
-        enRead = readReport(strFile, doc, baContent);
+        enRead = readReport(strFile, doc);
     }
     if (enRead != ReportRead::Read)
         return false;
-    // Serialising the document costs more than reading it: a report that already holds the
-    // value is left as it is, whatever its layout.
+    // Every copy, drop and new group asks for the same report, and a rewrite costs a synced
+    // file: a report that already holds the value is left as it is, whatever its layout.
     if (!setItemValue(doc, strItemName, strTag, strValue, strTime))
         return true;
-    return writeReport(strFile, doc, baContent);
+    return writeReport(strFile, doc);
 }
