@@ -17,6 +17,7 @@
 #include "ToolBarLogic.h"
 
 class AddrBookLogic;
+class AddrBookSearchText;
 class ExtendDialog;
 class QButtonGroup;
 class QContextMenuEvent;
@@ -473,7 +474,8 @@ private:
     void showPreview(const QString& strHtml);
     UITableItem* newCell(_KRVO_EN_PHONEBOOK_MEMORY enType, int iRecordId, int iGroupId,
                          const QString& strValue, bool bEditable) const;
-    bool matchesSearchText(const AddrBookRecord& record, int iColumnCount) const;
+    static bool matchesSearchText(const AddrBookSearchText& search, const AddrBookRecord& record,
+                                  int iColumnCount);
     void hideFilledColumns(int iColumnCount);
     void showNameAcrossTable(int iColumnCount);
 

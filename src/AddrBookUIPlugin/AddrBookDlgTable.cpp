@@ -324,9 +324,10 @@ void AddrBookDlg::OnAddContactToTable(int enType, const QList<AddrBookRecord>& l
 
     QList<const AddrBookRecord*> listShown;
     listShown.reserve(listRecords.size());
+    const bool bSearch = m_enReadOperation == ADDRBOOK_OPERATION_SEARCH_TABLE;
+    const AddrBookSearchText search(bSearch ? m_strSearchText : QString());
     for (const AddrBookRecord& record : listRecords) {
-        if (m_enReadOperation != ADDRBOOK_OPERATION_SEARCH_TABLE
-            || matchesSearchText(record, iColumnCount))
+        if (!bSearch || matchesSearchText(search, record, iColumnCount))
             listShown.append(&record);
     }
     if (listShown.isEmpty())
@@ -365,9 +366,9 @@ void AddrBookDlg::OnAddContactToTable(int enType, const QList<AddrBookRecord>& l
 
 // A search fill keeps a record when one of its first iColumnCount values matches the search
 // text; a value the record lacks counts as empty, so an empty text keeps every record.
-bool AddrBookDlg::matchesSearchText(const AddrBookRecord& record, int iColumnCount) const
+bool AddrBookDlg::matchesSearchText(const AddrBookSearchText& search, const AddrBookRecord& record,
+                                    int iColumnCount)
 {
-    const AddrBookSearchText search(m_strSearchText);
     for (int c = 0; c < iColumnCount; ++c) {
         if (search.Matches(record.m_listData.value(c)))
             return true;
