@@ -299,14 +299,22 @@ public:
     void getContactInfoFromSDK(QTableWidgetItem* pitem, AddrBookRecord& record);
 
     // Copy and move between the SIM and Local (AddrBookDlgCopyMove.cpp)
+    // What converting a list's contacts needs of the source and destination memories, read
+    // once for the whole list.
+    struct CopyProfiles {
+        QList<AddrBookField> listSourceFields;
+        QList<QString> listSourceIds;
+        QList<QString> listDestinationIds;
+        int iNameLimit = -1; // the destination's name length, -1 for none
+    };
+    CopyProfiles readCopyProfiles();
     // True when the contact was converted whole: its list then writes the usage report.
-    // The source's fields and caption ids are read once for the whole list.
     bool moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
-                                      const QList<AddrBookField>& listSourceFields,
-                                      const QList<QString>& listSourceIds,
-                                      const QList<QString>& listDestinationIds);
+                                      const CopyProfiles& profiles);
     void reportUsage(bool bConverted);
     void limitNameField(QList<QString> listSourceIds, QList<QString>& listValues);
+    void limitNameField(const QList<QString>& listSourceIds, QList<QString>& listValues, int iLimit);
+    int destinationNameLimit();
     void moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove);
     void initThreadForMoveorCopy(bool bStart, QList<AddrBookRecord> listRecords, int iGroupId,
                                  _ADDRBOOK_OPERATION_TYPE enOperation);

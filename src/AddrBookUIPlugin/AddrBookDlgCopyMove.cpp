@@ -123,13 +123,8 @@ void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
     m_enDestinationMemory = enTo;
     m_enSourceMemory = enFrom;
     QList<AddrBookRecord> listRecords;
-    QList<AddrBookField> listSourceFields;
-    QList<QString> listSourceIds;
-    QList<QString> listDestinationIds;
     bool bConverted = false;
-    m_pLogic->GetAllFields(listSourceFields, m_enSourceMemory);
-    m_pLogic->GetFieldNames(m_enSourceMemory, listSourceIds);
-    m_pLogic->GetFieldNames(m_enDestinationMemory, listDestinationIds);
+    const CopyProfiles profiles = readCopyProfiles();
 
     {
         ADDRBOOK_TRANSACTION(transaction, m_enDestinationMemory);
@@ -141,8 +136,7 @@ void AddrBookDlg::copyOrMoveSelected(_KRVO_EN_PHONEBOOK_MEMORY enFrom,
                 // The conversion reads the contact's values itself.
                 const TableRowData* pData = GetTableRowData(m_ptableContacts->item(iRow, 0));
                 bConverted = moveOrCopyContactBetweenType(listRecords, pData ? pData->iRecordId : -1,
-                                                          listSourceFields, listSourceIds,
-                                                          listDestinationIds)
+                                                          profiles)
                              || bConverted;
             }
         }
@@ -213,9 +207,7 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
     bool bConverted = false;
     bool bReported = false;
     bool bProgressShown = false;
-    QList<AddrBookField> listSourceFields;
-    QList<QString> listSourceIds;
-    QList<QString> listDestinationIds;
+    CopyProfiles profiles;
     for (int i = 0; i < iCount; ++i) {
         qCDebug(lcAddrBook, "%s: %s: %s i = %d", AddrBookLog::Now().constData(),
                 AddrBookLog::BaseName(__FILE__), __func__, i);
@@ -229,11 +221,8 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
             closeListProgress();
             return;
         }
-        if (i == 0) {
-            m_pLogic->GetAllFields(listSourceFields, m_enSourceMemory);
-            m_pLogic->GetFieldNames(m_enSourceMemory, listSourceIds);
-            m_pLogic->GetFieldNames(m_enDestinationMemory, listDestinationIds);
-        }
+        if (i == 0)
+            profiles = readCopyProfiles();
         if (!bProgressShown) {
             openListProgress(enOperation, iCount);
             bProgressShown = true;
@@ -253,9 +242,7 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
         } else {
             iRecordId = m_ptreePhonebook->m_listDroppedIds.value(i).toInt();
         }
-        bReported = moveOrCopyContactBetweenType(listRecords, iRecordId, listSourceFields, listSourceIds,
-                                                 listDestinationIds)
-                    || bReported;
+        bReported = moveOrCopyContactBetweenType(listRecords, iRecordId, profiles) || bReported;
         bConverted = true;
     }
 
@@ -266,23 +253,36 @@ void AddrBookDlg::moveOrCopyAllContacts(int iCount, int iGroupId, bool bMove)
     initThreadForMoveorCopy(bConverted, listRecords, iGroupId, enOperation);
 }
 
-bool AddrBookDlg::moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
-                                               const QList<AddrBookField>& listSourceFields,
-                                               const QList<QString>& listSourceIds,
-                                               const QList<QString>& listDestinationIds)
+AddrBookDlg::CopyProfiles AddrBookDlg::readCopyProfiles()
 {
+    CopyProfiles profiles;
+    if (!m_pLogic)
+        return profiles;
+    m_pLogic->GetAllFields(profiles.listSourceFields, m_enSourceMemory);
+    m_pLogic->GetFieldNames(m_enSourceMemory, profiles.listSourceIds);
+    m_pLogic->GetFieldNames(m_enDestinationMemory, profiles.listDestinationIds);
+    if (profiles.listDestinationIds.size() < profiles.listSourceIds.size())
+        profiles.iNameLimit = destinationNameLimit();
+    return profiles;
+}
+
+bool AddrBookDlg::moveOrCopyContactBetweenType(QList<AddrBookRecord>& listOut, int iRecordId,
+                                               const CopyProfiles& profiles)
+{
+    const QList<QString>& listSourceIds = profiles.listSourceIds;
+    const QList<QString>& listDestinationIds = profiles.listDestinationIds;
     if (!m_pLogic) {
         ADDRBOOK_ARG_NULL();
         return false;
     }
     QList<QString> listValues;
-    if (m_pLogic->GetRecord(m_enSourceMemory, iRecordId, listSourceFields, listValues) != 0) {
+    if (m_pLogic->GetRecord(m_enSourceMemory, iRecordId, profiles.listSourceFields, listValues) != 0) {
         qCWarning(lcAddrBook, "%s: %s: %s GetRecord failed", AddrBookLog::Now().constData(),
                   AddrBookLog::BaseName(__FILE__), __func__);
         return false;
     }
     if (listDestinationIds.size() < listSourceIds.size())
-        limitNameField(listSourceIds, listValues);
+        limitNameField(listSourceIds, listValues, profiles.iNameLimit);
 
     // The first record takes its values by equal caption ids.
     AddrBookRecord recordFirst;
@@ -350,16 +350,29 @@ void AddrBookDlg::reportUsage(bool bConverted)
 
 void AddrBookDlg::limitNameField(QList<QString> listSourceIds, QList<QString>& listValues)
 {
+    limitNameField(listSourceIds, listValues, destinationNameLimit());
+}
+
+// A profile without a name field gives no limit, and the name is kept whole.
+int AddrBookDlg::destinationNameLimit()
+{
     if (!m_pLogic)
-        return;
+        return -1;
     QList<AddrBookField> listFields;
     m_pLogic->GetAllFields(listFields, m_enDestinationMemory);
-    // A profile without a name field gives no limit, and the name is kept whole.
     int iLimit = -1;
     for (const AddrBookField& field : std::as_const(listFields)) {
         if (field.m_strKey.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
             iLimit = field.m_iMaxLen;
     }
+    return iLimit;
+}
+
+void AddrBookDlg::limitNameField(const QList<QString>& listSourceIds, QList<QString>& listValues,
+                                 int iLimit)
+{
+    if (!m_pLogic)
+        return;
     const int iCount = std::min<int>(listSourceIds.size(), listValues.size());
     for (int k = 0; k < iCount; ++k) {
         if (listSourceIds.at(k) != QLatin1String(CAPTION_NAME))
