@@ -31,15 +31,8 @@ HostDeviceMenu::HostDeviceMenu(QWidget* parent)
 
     // The card types are names, the same in every language.
     QMenu* pmenuSimType = addTextMenu("IDS_HOST_DEVICE_SIM_TYPE");
-    m_pgroupSimType = new QActionGroup(this);
-    m_pgroupSimType->setExclusive(true);
-    for (const auto& type : {qMakePair("SIM", int(KRVO_SIM_SIM)), qMakePair("USIM", int(KRVO_SIM_USIM)),
-                             qMakePair("UIM", int(KRVO_SIM_UIM))}) {
-        QAction* paction = pmenuSimType->addAction(QString::fromLatin1(type.first));
-        paction->setCheckable(true);
-        paction->setData(type.second);
-        m_pgroupSimType->addAction(paction);
-    }
+    m_pgroupSimType = addChoices(pmenuSimType, {{"SIM", KRVO_SIM_SIM}, {"USIM", KRVO_SIM_USIM}, {"UIM", KRVO_SIM_UIM}},
+                                 ChoiceLabels::Names);
     connect(m_pgroupSimType, &QActionGroup::triggered, this, &HostDeviceMenu::OnSimType);
 
     QMenu* pmenuNetwork = addTextMenu("IDS_HOST_DEVICE_NETWORK");
@@ -93,12 +86,15 @@ QMenu* HostDeviceMenu::addTextMenu(const char* pszId)
     return pmenu;
 }
 
-QActionGroup* HostDeviceMenu::addChoices(QMenu* pmenu, const QList<QPair<const char*, int>>& listChoices)
+QActionGroup* HostDeviceMenu::addChoices(QMenu* pmenu, const QList<QPair<const char*, int>>& listChoices,
+                                         ChoiceLabels enLabels)
 {
     auto* pgroup = new QActionGroup(this);
     pgroup->setExclusive(true);
     for (const auto& choice : listChoices) {
-        QAction* paction = addTextAction(pmenu, choice.first);
+        QAction* paction = enLabels == ChoiceLabels::TextIds
+                               ? addTextAction(pmenu, choice.first)
+                               : pmenu->addAction(QString::fromLatin1(choice.first));
         paction->setCheckable(true);
         paction->setData(choice.second);
         pgroup->addAction(paction);

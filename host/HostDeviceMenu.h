@@ -37,7 +37,10 @@ private slots:
 private:
     QAction* addTextAction(QMenu* pmenu, const char* pszId);
     QMenu* addTextMenu(const char* pszId);
-    QActionGroup* addChoices(QMenu* pmenu, const QList<QPair<const char*, int>>& listChoices);
+    // A choice's label is a language text id, or a name shown as it is in every language.
+    enum class ChoiceLabels { TextIds, Names };
+    QActionGroup* addChoices(QMenu* pmenu, const QList<QPair<const char*, int>>& listChoices,
+                             ChoiceLabels enLabels = ChoiceLabels::TextIds);
     void sendCallPermission(unsigned int id);
     static void checkChoice(QActionGroup* pgroup, int iValue);
     static void logResult(const char* pszFunction, int iResult);
