@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <functional>
 #include <vector>
 
 #include "AddrBookBenchSupport.h"
@@ -285,6 +286,28 @@ int runImportThroughWindow()
     return figure.bImported && iStored == iCapacity && listTexts.size() == 1 && figure.dPeakMb <= dTargetMb ? 0 : 1;
 }
 
+// Each figure's mode, in the order they are printed.
+struct Mode {
+    const char* pszName;
+    std::function<int()> fnRun;
+};
+
+const std::vector<Mode>& modes()
+{
+    static const std::vector<Mode> listModes{
+        {"--cut", runCut},
+        {"--header", []() { return runHeader(LargeFile::Export, "CRLF line ends:", 5, HEADER_TARGET_MS); }},
+        {"--header-cr", []() { return runHeader(LargeFile::CrLineEnds, "CR line ends:", 5, HEADER_TARGET_MS); }},
+        {"--header-line",
+         []() { return runHeader(LargeFile::LongFirstLine, "one line:", 2, LONG_HEADER_TARGET_MS); }},
+        {"--import", runImport},
+        {"--import-short", runImportShortRows},
+        {"--import-utf16", runImportUtf16},
+        {"--import-tiny", runImportThroughWindow},
+    };
+    return listModes;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -295,33 +318,20 @@ int main(int argc, char** argv)
     const QString strMode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (!strMode.isEmpty()) {
         QApplication app(argc, argv);
-        if (strMode == QLatin1String("--cut"))
-            return runCut();
-        if (strMode == QLatin1String("--header"))
-            return runHeader(LargeFile::Export, "CRLF line ends:", 5, HEADER_TARGET_MS);
-        if (strMode == QLatin1String("--header-cr"))
-            return runHeader(LargeFile::CrLineEnds, "CR line ends:", 5, HEADER_TARGET_MS);
-        if (strMode == QLatin1String("--header-line"))
-            return runHeader(LargeFile::LongFirstLine, "one line:", 2, LONG_HEADER_TARGET_MS);
-        if (strMode == QLatin1String("--import"))
-            return runImport();
-        if (strMode == QLatin1String("--import-short"))
-            return runImportShortRows();
-        if (strMode == QLatin1String("--import-utf16"))
-            return runImportUtf16();
-        if (strMode == QLatin1String("--import-tiny"))
-            return runImportThroughWindow();
+        for (const Mode& mode : modes()) {
+            if (strMode == QLatin1String(mode.pszName))
+                return mode.fnRun();
+        }
         std::fprintf(stderr, "unknown mode %s\n", argv[1]);
         return 2;
     }
 
     // Each figure in a process of its own, so that the peak memory is the import's.
     int iResult = 0;
-    for (const char* pszMode : {"--cut", "--header", "--header-cr", "--header-line", "--import",
-                                "--import-short", "--import-utf16", "--import-tiny"}) {
+    for (const Mode& mode : modes()) {
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(pszMode)});
+        process.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(mode.pszName)});
         process.waitForFinished(-1);
         iResult |= process.exitCode();
     }
