@@ -1,6 +1,7 @@
 #include "HostLanguageTexts.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QTabWidget>
@@ -33,6 +34,15 @@ void HostLanguageTexts::Add(QMenu* pmenu, const char* pszId)
     add([pguarded](const QString& strText) {
         if (pguarded)
             pguarded->setTitle(strText);
+    }, pszId);
+}
+
+void HostLanguageTexts::Add(QLabel* plabel, const char* pszId)
+{
+    QPointer<QLabel> pguarded(plabel);
+    add([pguarded](const QString& strText) {
+        if (pguarded)
+            pguarded->setText(strText);
     }, pszId);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class QWidget;
@@ -20,6 +21,7 @@ public:
 
     void Add(QAction* paction, const char* pszId);
     void Add(QMenu* pmenu, const char* pszId);
+    void Add(QLabel* plabel, const char* pszId);
     void AddTab(QTabWidget* ptabs, QWidget* ppage, const char* pszId);
     void AddWindowTitle(QWidget* pwidget, const char* pszId);
     void Apply() const;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -31,6 +32,7 @@ HostMainWindow::HostMainWindow(QWidget* parent)
       m_pSiblings(nullptr),
       m_pmenuDevice(nullptr),
       m_pmenuLanguage(nullptr),
+      m_plabelPluginState(new QLabel()),
       m_iLastPage(0)
 {
     setObjectName(QStringLiteral("HostMainWindow"));
@@ -42,7 +44,9 @@ HostMainWindow::HostMainWindow(QWidget* parent)
     m_texts.AddTab(m_ptabPages, m_ppageAddrBook, "IDS_HOST_TAB_ADDRBOOK");
     m_texts.AddTab(m_ptabPages, m_ppaneNotifications, "IDS_HOST_TAB_NOTIFICATIONS");
     setCentralWidget(m_ptabPages);
-    statusBar();
+    m_plabelPluginState->setObjectName(QStringLiteral("HostPluginState"));
+    // A permanent widget, so the transient messages never cover it.
+    statusBar()->addPermanentWidget(m_plabelPluginState);
 
     HostSiblingPlugins::Hooks hooks;
     hooks.pickNumbers = [this](QList<QString>& numbers) { return pickNumbersFromAddrBook(numbers); };
@@ -98,8 +102,6 @@ void HostMainWindow::applyLanguage()
     m_texts.Apply();
     m_ppageAddrBook->ApplyLanguage();
     m_ppaneNotifications->ApplyLanguage();
-    if (m_pszStatusId)
-        statusBar()->showMessage(HostLanguageTexts::Text(m_pszStatusId));
     m_pmenuDevice->ApplyLanguage();
     m_pmenuLanguage->ApplyLanguage();
 }
@@ -108,14 +110,12 @@ void HostMainWindow::StartPlugin()
 {
     if (!m_plugin.Load()) {
         m_ppageAddrBook->ShowMissingPlugin(m_plugin.ErrorString());
-        // Stays, in whichever language, until the host ends.
-        m_pszStatusId = "IDS_HOST_STATUS_NOT_LOADED";
-        statusBar()->showMessage(HostLanguageTexts::Text(m_pszStatusId));
+        m_texts.Add(m_plabelPluginState, "IDS_HOST_STATUS_NOT_LOADED");
         return;
     }
     if (m_ptabPages->currentWidget() == m_ppageAddrBook)
         m_plugin.ShowIn(m_ppageAddrBook);
-    statusBar()->showMessage(HostLanguageTexts::Text("IDS_HOST_STATUS_LOADED"), 5000);
+    m_texts.Add(m_plabelPluginState, "IDS_HOST_STATUS_LOADED");
 }
 
 void HostMainWindow::ShutdownPlugin()

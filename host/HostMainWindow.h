@@ -13,6 +13,7 @@ class HostDeviceMenu;
 class HostLanguageMenu;
 class HostNotifyLogPane;
 class HostSiblingPlugins;
+class QLabel;
 class QTabWidget;
 
 // The host's main frame: the address-book page with the plug-in's window, the
@@ -56,7 +57,7 @@ private:
     HostDeviceMenu* m_pmenuDevice;
     HostLanguageMenu* m_pmenuLanguage;
     HostLanguageTexts m_texts;
-    const char* m_pszStatusId = nullptr; // the lasting status-bar message, if any
+    QLabel* m_plabelPluginState; // whether the plug-in loaded, for as long as the host runs
     int m_iLastPage;
 };
 

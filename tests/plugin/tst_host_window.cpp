@@ -14,6 +14,7 @@
 #include "Change.h"
 #include "HostDataFolder.h"
 #include "HostMainWindow.h"
+#include "HostNotificationNames.h"
 #include "PluginTestEnvironment.h"
 
 namespace {
@@ -68,6 +69,18 @@ QStringList rawIdsAmong(const QStringList& listTexts)
             listRaw << strText;
     }
     return listRaw;
+}
+
+// The status bar's transient message and the texts of the labels it keeps.
+QStringList statusBarTexts(HostMainWindow& window)
+{
+    QStatusBar* pstatus = window.statusBar();
+    QStringList listTexts{pstatus->currentMessage()};
+    for (const QLabel* plabel : pstatus->findChildren<QLabel*>()) {
+        if (plabel->isVisibleTo(pstatus))
+            listTexts << plabel->text();
+    }
+    return listTexts;
 }
 
 } // namespace
@@ -174,6 +187,48 @@ private slots:
             QVERIFY2(!listTexts.contains(text.second), text.first);
         QVERIFY2(window.statusBar()->currentMessage().startsWith(QLatin1String("Sent 320 (")),
                  qPrintable(window.statusBar()->currentMessage()));
+    }
+
+    // Whether the plug-in loaded stays in the status bar beside the transient messages,
+    // through notifications and changes of language.
+    void pluginStateStaysInTheStatusBar_data()
+    {
+        QTest::addColumn<bool>("bMissingPlugin");
+        QTest::addColumn<QString>("strEnglish");
+        QTest::addColumn<QString>("strArabic");
+        QTest::newRow("not loaded") << true << QStringLiteral("Address book plug-in not loaded")
+                                    << QString::fromUtf8("لم يتم تحميل المكوّن الإضافي لدفتر العناوين");
+        QTest::newRow("loaded") << false << QStringLiteral("Address book plug-in loaded")
+                                << QString::fromUtf8("تم تحميل المكوّن الإضافي لدفتر العناوين");
+    }
+
+    void pluginStateStaysInTheStatusBar()
+    {
+        QFETCH(bool, bMissingPlugin);
+        QFETCH(QString, strEnglish);
+        QFETCH(QString, strArabic);
+
+        QVERIFY(Change::LoadLanguage(QStringLiteral("en")));
+        HostMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QByteArray appDir = qgetenv("ADDRBOOK_APP_DIR");
+        if (bMissingPlugin)
+            qputenv("ADDRBOOK_APP_DIR", "/nonexistent");
+        window.StartPlugin();
+        qputenv("ADDRBOOK_APP_DIR", appDir);
+        QVERIFY2(statusBarTexts(window).contains(strEnglish), qPrintable(statusBarTexts(window).join(", ")));
+
+        window.OnHostNotification(HOST_NOTIFY_CALLS_PERMITTED, 0, 0);
+        QVERIFY(window.statusBar()->currentMessage().startsWith(QLatin1String("Sent 787 (")));
+        QVERIFY2(statusBarTexts(window).contains(strEnglish), qPrintable(statusBarTexts(window).join(", ")));
+
+        QVERIFY(Change::LoadLanguage(QStringLiteral("ar")));
+        window.OnHostNotification(HOST_NOTIFY_LANGUAGE, 0, 0);
+        QVERIFY2(statusBarTexts(window).contains(strArabic), qPrintable(statusBarTexts(window).join(", ")));
+        QVERIFY(!statusBarTexts(window).contains(strEnglish));
+        window.ShutdownPlugin();
+        QVERIFY(Change::LoadLanguage(QStringLiteral("en")));
     }
 };
 
