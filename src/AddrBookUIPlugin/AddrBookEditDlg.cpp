@@ -15,6 +15,7 @@
 #include "AddrBookLog.h"
 #include "AddrBookLogic.h"
 #include "AddrBookNewContactExtendDialog.h"
+#include "AddrBookPictureReader.h"
 #include "AddrBookSdkText.h"
 #include "Change.h"
 #include "CommonUtils.h"
@@ -425,6 +426,7 @@ bool AddrBookEditDlg::createFixedWidgets()
     m_pPhoto->setContentsMargins(0, 0, 0, 0);
     connect(m_pPhoto.data(), &ZOLPhotoWidget::onClicked, this, &AddrBookEditDlg::onPictureMouseClicked);
     connect(m_pPhoto.data(), &ZOLPhotoWidget::photoReset, this, &AddrBookEditDlg::OnPhotoSelected);
+    connect(m_pPhoto.data(), &ZOLPhotoWidget::photoRefused, this, &AddrBookEditDlg::OnPhotoRefused);
     return true;
 }
 
@@ -976,6 +978,17 @@ void AddrBookEditDlg::OnPhotoSelected(QString strPath)
     m_strImagePath = strPath;
     showPicture(strPath);
     emit signalSaveImage();
+}
+
+// The photo widget reads with the image reader's default allocation limit, below the photo
+// editor's: a file the editor can read was refused by the widget for its size.
+void AddrBookEditDlg::OnPhotoRefused(const QString& strPath)
+{
+    QImage image;
+    AddrBookPictureReader::Result enResult = AddrBookPictureReader::Read(strPath, image);
+    if (enResult == AddrBookPictureReader::PICTURE_READ)
+        enResult = AddrBookPictureReader::PICTURE_TOO_LARGE;
+    PhotoEditor::ShowRefusedPicture(enResult, strPath);
 }
 
 void AddrBookEditDlg::onPictureMouseClicked()

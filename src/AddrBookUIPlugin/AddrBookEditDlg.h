@@ -109,6 +109,7 @@ public slots:
     void onEditFinished();
     void OnPhoneDeleteClicked();
     void OnPhotoSelected(QString strPath);
+    void OnPhotoRefused(const QString& strPath);
     void onPictureMouseClicked();
     void onChangeName(QString strName);
 

@@ -269,13 +269,17 @@ void PhotoEditor::OnClickImport()
     QImage image;
     const AddrBookPictureReader::Result enResult = AddrBookPictureReader::Read(strPath, image);
     if (enResult != AddrBookPictureReader::PICTURE_READ) {
-        showError(enResult == AddrBookPictureReader::PICTURE_TOO_LARGE
-                      ? QStringLiteral("IDS_PHOTO_TOO_LARGE")
-                      : QStringLiteral("IDS_PHOTO_UNREADABLE"),
-                  strPath);
+        ShowRefusedPicture(enResult, strPath);
         return;
     }
     m_pPainter->setImage(strPath, image);
+}
+
+void PhotoEditor::ShowRefusedPicture(AddrBookPictureReader::Result enResult, const QString& strPath)
+{
+    const bool bTooLarge = enResult == AddrBookPictureReader::PICTURE_TOO_LARGE;
+    showError(bTooLarge ? QStringLiteral("IDS_PHOTO_TOO_LARGE") : QStringLiteral("IDS_PHOTO_UNREADABLE"),
+              strPath);
 }
 
 // An error box whose text may name a file in place of its "%s".

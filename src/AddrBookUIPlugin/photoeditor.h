@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "AddrBookPictureReader.h"
 #include "ExtendDialog.h"
 #include "zolphotopainter.h"
 
@@ -64,6 +65,8 @@ public:
 
     // Language text of an id. Pass a QString: a string literal would pick QObject's tr().
     static QString tr(const QString& strId);
+    // The error box naming a picture file that was not taken, and why.
+    static void ShowRefusedPicture(AddrBookPictureReader::Result enResult, const QString& strPath);
 
     AddrBookPhotoEditorDialog* GetFrame() const { return m_pDlgFrame; }
     ZOLPhotoPainter* GetPainter() const { return m_pPainter; }

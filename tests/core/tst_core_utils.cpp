@@ -11,6 +11,7 @@
 
 #include "CommonUtils.h"
 #include "ExtendDialog.h"
+#include "PhotoTestPictures.h"
 #include "IVoiceCallService.h"
 #include "SearchLineEdit.h"
 #include "ZOLPhotoWidget.h"
@@ -61,6 +62,8 @@ private slots:
     void photoWidgetClick();
     void photoWidgetDrop_data();
     void photoWidgetDrop();
+    void photoWidgetRefusedDrop_data();
+    void photoWidgetRefusedDrop();
     void searchEditControlN_data();
     void searchEditControlN();
 };
@@ -364,7 +367,8 @@ void CoreUtilsTest::photoWidgetDrop_data()
     QTest::newRow("not a picture") << QSize() << false;
 }
 
-// A picture file dropped on the widget is shown and reported, whatever its size.
+// A JPEG dropped on the widget is shown and reported, however large: it is decoded at a
+// reduced size.
 void CoreUtilsTest::photoWidgetDrop()
 {
     QFETCH(QSize, size);
@@ -399,6 +403,44 @@ void CoreUtilsTest::photoWidgetDrop()
     }
     QCOMPARE(reset.size(), taken ? 1 : 0);
     QCOMPARE(photo.HasPixmap(), taken);
+}
+
+void CoreUtilsTest::photoWidgetRefusedDrop_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of a file taken as a picture when dragged
+    QTest::newRow("a cut-off PNG") << PhotoTestPictures::TruncatedPng();
+    QTest::newRow("the headers of a 9000 x 9000 PNG") << PhotoTestPictures::PngHeaders(9000, 9000);
+}
+
+// A dropped file that looked like a picture but cannot be read is reported as refused, and the
+// picture shown before stays.
+void CoreUtilsTest::photoWidgetRefusedDrop()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString strShown = PhotoTestPictures::WriteQuadrants(QDir(dir.path()), "shown.png", 40, 30);
+    const QString strDropped = PhotoTestPictures::WriteBytes(QDir(dir.path()), "dropped.png", content);
+    QVERIFY(!strShown.isEmpty() && !strDropped.isEmpty());
+    ZOLPhotoWidget photo;
+    photo.resize(102, 152);
+    photo.SetMouseEnable(true);
+    QVERIFY(photo.SetPixmap(strShown));
+    photo.show();
+    QSignalSpy reset(&photo, &ZOLPhotoWidget::photoReset);
+    QSignalSpy refused(&photo, &ZOLPhotoWidget::photoRefused);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(strDropped)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&photo, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&photo, &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().first().toString(), strDropped);
+    QVERIFY(photo.HasPixmap());
+    QCOMPARE(photo.GetPixmapPath(), strShown);
 }
 
 void CoreUtilsTest::searchEditControlN_data()

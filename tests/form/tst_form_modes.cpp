@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "PhotoTestPictures.h"
 #include "photoeditor.h"
 
 class tst_FormModes : public QObject
@@ -32,6 +33,8 @@ private slots:
     void shortRecordClearsOtherEditors();
     void resetsForNewContact();
     void pictureChoiceAsksForSave();
+    void refusedPictureDropSaysWhy_data();
+    void refusedPictureDropSaysWhy();
     void pictureClickOpensPhotoEditor();
     void outlivesItsDisplayedWidgets();
     void reusedEditorsTakeEachMemorysLimits_data();
@@ -261,6 +264,43 @@ void tst_FormModes::pictureChoiceAsksForSave()
     QCOMPARE(probe.ImagePath(), QStringLiteral("/tmp/new.bmp"));
     pForm->readRecordInfo();
     QCOMPARE(pForm->GetNewRecordInfo().m_listData.value(6), QStringLiteral("/tmp/new.bmp"));
+}
+
+void tst_FormModes::refusedPictureDropSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of the file the photo widget refused
+    QTest::addColumn<QString>("textId");
+    QTest::newRow("cut-off PNG") << PhotoTestPictures::TruncatedPng() << "IDS_PHOTO_UNREADABLE";
+    // Too large for the photo editor's reader to decode whole.
+    QTest::newRow("9000 x 9000 PNG headers") << PhotoTestPictures::PngHeaders(9000, 9000)
+                                             << "IDS_PHOTO_TOO_LARGE";
+    // The widget reads within a smaller allocation limit than the photo editor does.
+    QTest::newRow("read by the photo editor") << PhotoTestPictures::PngBytes(40, 30) << "IDS_PHOTO_TOO_LARGE";
+}
+
+// A dropped file the photo widget could not read is named in an error box saying why; the
+// contact's picture is unchanged.
+void tst_FormModes::refusedPictureDropSaysWhy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, textId);
+    QTemporaryDir dir;
+    const QString strPath = PhotoTestPictures::WriteBytes(QDir(dir.path()), "dropped.png", content);
+    QVERIFY(!strPath.isEmpty());
+    auto pForm = AddrBookFormTestEnv::MakeForm();
+    AddrBookEditDlgProbe probe(*pForm);
+    pForm->setEditable(true);
+    QSignalSpy spy(pForm.get(), &AddrBookEditDlg::signalSaveImage);
+    emit probe.Photo()->photoRefused(strPath);
+    QCOMPARE(m_env.m_listMessages.size(), 1);
+    const MessageBoxCall& call = m_env.m_listMessages.first();
+    QCOMPARE(call.icon, QMessageBox::Critical);
+    QCOMPARE(call.caption, AddrBookFormTestEnv::Tr("IDS_ERROR_CAPTION"));
+    QCOMPARE(call.text, AddrBookFormTestEnv::Tr(qPrintable(textId))
+                            .replace(QLatin1String("%s"), QDir::toNativeSeparators(strPath)));
+    QCOMPARE(call.buttons, QStringList{"IDS_OK"});
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(probe.ImagePath().isEmpty());
 }
 
 void tst_FormModes::pictureClickOpensPhotoEditor()

@@ -11,7 +11,8 @@ class QMimeData;
 
 // Shows a contact picture scaled into the widget, or an empty frame. While the
 // mouse is enabled a left click emits onClicked() and dropping a picture file
-// on it shows that picture and emits photoReset(path).
+// on it shows that picture and emits photoReset(path); a dropped file that cannot be read
+// leaves the widget as it was and emits photoRefused(path).
 class HOSTCORE_EXPORT ZOLPhotoWidget : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
 signals:
     void onClicked();
     void photoReset(QString path);
+    void photoRefused(const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +39,7 @@ protected:
 
 private:
     static QString droppedPicturePath(const QMimeData* mime);
+    static QPixmap readThumbnail(const QString& path);
 
     QString m_strPath;
     QPixmap m_pixmap;

@@ -21,25 +21,29 @@ ZOLPhotoWidget::ZOLPhotoWidget(QWidget* parent)
 bool ZOLPhotoWidget::SetPixmap(const QString& path)
 {
     m_strPath = path;
-    m_pixmap = QPixmap();
-    if (!path.isEmpty()) {
-        QImageReader reader(path);
-        // The widget shows a thumbnail: a photo of any size is decoded at most at this size,
-        // so that neither its memory nor the reader's allocation limit depends on the file.
-        const QSize sizeFile = reader.size();
-        const QSize sizeShown(1024, 1024);
-        if (sizeFile.isValid() && (sizeFile.width() > sizeShown.width() ||
-                                   sizeFile.height() > sizeShown.height()))
-            reader.setScaledSize(sizeFile.scaled(sizeShown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-        const QImage image = reader.read();
-        if (!image.isNull()) {
-            m_pixmap = QPixmap::fromImage(image);
-        } else {
-            qCDebug(lcHostCore, "ZOLPhotoWidget: cannot read picture %s", qUtf8Printable(path));
-        }
-    }
+    m_pixmap = path.isEmpty() ? QPixmap() : readThumbnail(path);
     update();
     return !m_pixmap.isNull();
+}
+
+// The widget shows a thumbnail: a picture larger than 1024 x 1024 is scaled down. Only a JPEG
+// or a non-interlaced PNG is decoded at the reduced size; any other picture (an interlaced PNG,
+// a BMP, a GIF) is decoded whole first, so one beyond the image reader's allocation limit
+// (128 MB by default, some 33 million pixels at 32 bits) is not read at all.
+QPixmap ZOLPhotoWidget::readThumbnail(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize sizeFile = reader.size();
+    const QSize sizeShown(1024, 1024);
+    if (sizeFile.isValid() && (sizeFile.width() > sizeShown.width() ||
+                               sizeFile.height() > sizeShown.height()))
+        reader.setScaledSize(sizeFile.scaled(sizeShown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        qCDebug(lcHostCore, "ZOLPhotoWidget: cannot read picture %s", qUtf8Printable(path));
+        return QPixmap();
+    }
+    return QPixmap::fromImage(image);
 }
 
 QString ZOLPhotoWidget::GetPixmapPath() const
@@ -117,10 +121,20 @@ void ZOLPhotoWidget::dragEnterEvent(QDragEnterEvent* event)
 void ZOLPhotoWidget::dropEvent(QDropEvent* event)
 {
     const QString path = m_bMouseEnabled ? droppedPicturePath(event->mimeData()) : QString();
-    if (path.isEmpty() || !SetPixmap(path)) {
+    if (path.isEmpty()) {
         event->ignore();
         return;
     }
+    const QPixmap pixmap = readThumbnail(path);
+    if (pixmap.isNull()) {
+        // The picture shown stays; the owner tells the user why the file was not taken.
+        event->ignore();
+        emit photoRefused(path);
+        return;
+    }
+    m_strPath = path;
+    m_pixmap = pixmap;
+    update();
     event->acceptProposedAction();
     emit photoReset(path);
 }
