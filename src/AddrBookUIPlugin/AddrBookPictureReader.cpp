@@ -56,8 +56,9 @@ AddrBookPictureReader::Result AddrBookPictureReader::Read(const QString& strPath
     const bool bTakesScaledSize = reader.supportsOption(QImageIOHandler::ScaledSize);
     if (bTakesScaledSize && sizeStored.isValid())
         reader.setScaledSize(BoundedSize(sizeStored));
-    // Only the JPEG reader decodes at the reduced size. The others that take one (PNG) decode
-    // the whole picture first, at 32 bits.
+    // Only the JPEG reader always decodes at the reduced size. The PNG reader takes one too,
+    // but decodes some pictures (grey ones, interlaced ones) whole first, at 32 bits: a PNG
+    // that fails where its whole decode would pass the limit is taken as too large.
     const bool bDecodesReduced = reader.format() == "jpeg";
     const QImage::Format enWholeFormat = bTakesScaledSize ? QImage::Format_ARGB32 : enFormat;
 

@@ -5,9 +5,9 @@
 #include <QString>
 
 // Reads a picture file for the photo editor no larger than the editor can use: the result fits
-// MAX_SIDE x MAX_SIDE pixels whatever the file holds, so memory stays bounded. A JPEG is
-// decoded at the reduced size; the other formats are decoded whole within ALLOCATION_LIMIT_MB
-// and then scaled down.
+// MAX_SIDE x MAX_SIDE pixels whatever the file holds, so memory stays bounded. A JPEG and most
+// PNGs are decoded at the reduced size; other pictures are decoded whole within
+// ALLOCATION_LIMIT_MB and then scaled down.
 class AddrBookPictureReader
 {
 public:
