@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <memory>
 
 class TestSdkRecords : public QObject {
     Q_OBJECT
@@ -19,6 +20,8 @@ private slots:
     void fullMemoryRefusesAdd();
     void capacityCountsEveryWrite_data();
     void capacityCountsEveryWrite();
+    void openingRecountsOnlyAnOlderFile_data();
+    void openingRecountsOnlyAnOlderFile();
     void valueLimits_data();
     void valueLimits();
     void profiles_data();
@@ -228,6 +231,59 @@ void TestSdkRecords::capacityCountsEveryWrite()
         QCOMPARE(AddRecord(PB_MEM_LOCAL, {{"Name", "fill"}}), int(KRVO_OK));
     QCOMPARE(AddRecord(PB_MEM_LOCAL, {{"Name", "over"}}), int(KRVO_ERR_FULL));
     QCOMPARE(MemorySize(PB_MEM_LOCAL), capacity);
+}
+
+namespace {
+// PRAGMA data_version changes when another connection has committed a change to the file.
+int DataVersion(sqlite3* db)
+{
+    sqlite3_stmt* statement = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
+}
+}
+
+// Local holds three records; the file is then changed as an older version, which kept no
+// counts, would have left it. Reopening counts anew only then, and writes nothing otherwise.
+void TestSdkRecords::openingRecountsOnlyAnOlderFile_data()
+{
+    QTest::addColumn<QByteArray>("olderWrites");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("writes");
+    const QByteArray local = QByteArray::number(int(PB_MEM_LOCAL));
+    const QByteArray insert = "INSERT INTO records (memory, Name) VALUES (" + local + ", 'x'); ";
+    const QByteArray remove = "DELETE FROM records WHERE id = (SELECT MIN(id) FROM records WHERE memory = " + local
+        + "); ";
+    const QByteArray noCounts = "DROP TRIGGER record_counted; DROP TRIGGER record_uncounted; DROP TABLE record_counts; ";
+    QTest::newRow("up to date") << QByteArray() << 3 << false;
+    QTest::newRow("no counts table") << noCounts + insert + insert << 5 << true;
+    QTest::newRow("no insert trigger") << "DROP TRIGGER record_counted; " + insert << 4 << true;
+    QTest::newRow("no delete trigger") << "DROP TRIGGER record_uncounted; " + remove << 2 << true;
+}
+
+void TestSdkRecords::openingRecountsOnlyAnOlderFile()
+{
+    QFETCH(QByteArray, olderWrites);
+    QFETCH(int, size);
+    QFETCH(bool, writes);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(AddRecord(PB_MEM_LOCAL, {{"Name", QString::number(i)}}), int(KRVO_OK));
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open(m_folder->Path(QStringLiteral("phonebook.db")).toUtf8().constData(), &db);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(db, &sqlite3_close);
+    QCOMPARE(opened, SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    QCOMPARE(sqlite3_exec(db, olderWrites.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    const int before = DataVersion(db);
+    QVERIFY(before >= 0);
+
+    QCOMPARE(KRVO_Sim_SetDataDirectory(m_folder->Path().toUtf8().constData()), int(KRVO_OK));
+    QCOMPARE(MemorySize(PB_MEM_LOCAL), size);
+    QCOMPARE(DataVersion(db) != before, writes);
 }
 
 void TestSdkRecords::valueLimits_data()

@@ -1,11 +1,12 @@
 #include "KrvoImportedRecords.h"
 
+#include "KrvoApi.h"
+
 KrvoImportedRecords::KrvoImportedRecords(KrvoCsvTable table, const std::vector<KrvoFieldSpec>& profile,
-                                         const int* fieldMap)
-    : m_table(std::move(table)), m_keys(KrvoProfiles::KeysOf(profile)), m_columns(fieldMap, fieldMap + profile.size())
+                                         const std::vector<std::string>& keys, const int* fieldMap)
+    : m_table(std::move(table)), m_keys(keys), m_columns(fieldMap, fieldMap + profile.size()),
+      m_record(KrvoApi::EmptyRecord(profile))
 {
-    for (const std::string& key : m_keys)
-        m_record.values[key] = std::u16string();
 }
 
 KrvoStoredRecord* KrvoImportedRecords::At(size_t row)

@@ -13,8 +13,9 @@
 // second time as records.
 class KrvoImportedRecords {
 public:
-    // fieldMap: a source column or -1 for each field of the profile.
-    KrvoImportedRecords(KrvoCsvTable table, const std::vector<KrvoFieldSpec>& profile, const int* fieldMap);
+    // keys: the profile's keys, in its order; fieldMap: a source column or -1 for each field of the profile.
+    KrvoImportedRecords(KrvoCsvTable table, const std::vector<KrvoFieldSpec>& profile,
+                        const std::vector<std::string>& keys, const int* fieldMap);
 
     size_t Count() const { return m_table.RowCount(); }
     // The record of the row, valid until the next call.

@@ -301,10 +301,16 @@ int KrvoStore::createSchemaLocked(bool addSamples)
 }
 
 // How many records each memory holds, kept by triggers in the same transaction as the
-// change, so a rolled-back change or another connection's writes leave it right. It is
-// counted anew at every opening, for a file written before it was kept.
+// change, so a rolled-back change or another connection's writes leave it right. Only a
+// file written before the table and both triggers were kept is counted anew; opening any
+// other file writes nothing.
 int KrvoStore::createRecordCountsLocked()
 {
+    bool kept = false;
+    if (recordCountsKeptLocked(kept) != KRVO_OK)
+        return KRVO_ERR_STORAGE;
+    if (kept)
+        return KRVO_OK;
     const char* const statements[] = {
         "CREATE TABLE IF NOT EXISTS record_counts (memory INTEGER PRIMARY KEY, used INTEGER NOT NULL)",
         "CREATE TRIGGER IF NOT EXISTS record_counted AFTER INSERT ON records BEGIN "
@@ -319,6 +325,17 @@ int KrvoStore::createRecordCountsLocked()
         if (execLocked(sql) != KRVO_OK)
             return KRVO_ERR_STORAGE;
     }
+    return KRVO_OK;
+}
+
+int KrvoStore::recordCountsKeptLocked(bool& kept)
+{
+    Statement statement(m_statements,
+                        "SELECT COUNT(*) FROM sqlite_master WHERE (type = 'table' AND name = 'record_counts') "
+                        "OR (type = 'trigger' AND name IN ('record_counted', 'record_uncounted'))");
+    if (statement.Step() != SQLITE_ROW)
+        return KRVO_ERR_STORAGE;
+    kept = statement.Int(0) == 3;
     return KRVO_OK;
 }
 

@@ -60,6 +60,8 @@ private:
     int createSchemaLocked(bool addSamples);
     int addSamplesLocked();
     int createRecordCountsLocked();
+    // kept is true when the file holds the counts table and both of its triggers.
+    int recordCountsKeptLocked(bool& kept);
     // KRVO_ERR_FULL when the memory holds capacity records already.
     int insertLocked(int memory, const KrvoStoredRecord& record, int capacity, int& newId);
     int countLocked(int memory, int& count);

@@ -30,7 +30,7 @@ int makeImportedSet(int memory, const std::vector<KrvoFieldSpec>& profile, const
     auto set = std::make_shared<KrvoRecordSet>();
     set->m_memory = memory;
     set->m_keys = KrvoProfiles::KeysOf(profile);
-    set->m_imported = std::make_unique<KrvoImportedRecords>(std::move(rows), profile, fieldMap);
+    set->m_imported = std::make_unique<KrvoImportedRecords>(std::move(rows), profile, set->m_keys, fieldMap);
     *recordSet = Handles().Add(set);
     return KRVO_OK;
 }
